@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace cocos2d {
+
+// Resolves resource names against the resource root and reads whole files.
+class CCFileUtils {
+public:
+    static CCFileUtils* sharedFileUtils();
+    // Drops the shared instance; the next sharedFileUtils() starts afresh.
+    static void purgeFileUtils();
+
+    // A relative root is taken relative to the executable's folder, so the game
+    // finds its resources from any working directory.
+    void setResourceRootPath(const std::string& root);
+    const std::string& getResourceRootPath() const { return m_resourceRoot; }
+
+    // Absolute names are returned unchanged; others are prefixed with the root.
+    std::string fullPathForFilename(const char* filename) const;
+
+    // The whole file in a buffer the caller frees with delete[]; null and a
+    // size of 0 when the file cannot be read.
+    unsigned char* getFileData(const char* path, const char* mode, unsigned long* size) const;
+
+    // The game's folder in the user's data folder (follows XDG_DATA_HOME),
+    // created when missing; ends with a separator. Empty when none can be had.
+    std::string getWritablePath() const;
+
+private:
+    CCFileUtils();
+    std::string m_resourceRoot;
+};
+
+}  // namespace cocos2d
