@@ -1,0 +1,63 @@
+#pragma once
+
+// Plain int enumerations shared by the hub, the race scene and the menus; the
+// game passes them mostly as int.
+
+enum ZTKSceneType {
+    ZTKSceneNone = 0,
+    ZTKSceneMainMenu = 1,
+    ZTKSceneWorld = 2,
+    ZTKSceneGarageCars = 3,
+    ZTKSceneGarageUpgrades = 4,
+};
+
+enum ZTKCarNumber {
+    ZTKCarJeep = 1,
+    ZTKCarArmored = 2,
+    ZTKCarSafari = 3,
+    ZTKCarGhostRider = 4,
+};
+
+enum ZTKWorldNumber {
+    ZTKWorldGreen = 1,
+    ZTKWorldIce = 2,
+    ZTKWorldDesert = 3,
+    ZTKWorldIndustrial = 4,
+};
+
+enum ZTKSound {
+    ZTKSoundCanister = 1,
+    ZTKSoundMonet = 2,
+    ZTKSoundMotorStart = 3,
+    ZTKSoundMotorStop = 4,
+    ZTKSoundMonets1 = 5,
+    ZTKSoundMonets2 = 6,
+    ZTKSoundMenu = 7,
+    ZTKSoundFlip = 8,
+    ZTKSoundBackFlip = 9,
+    ZTKSoundLevel = 10,
+    ZTKSoundCrunch = 11,
+    ZTKSoundAirTimes = 12,
+};
+
+enum ZTKMessageBoxResult {
+    ZTKMessageBoxResultClose = 1,
+    ZTKMessageBoxResultBuyApproved = 3,
+    ZTKMessageBoxResultResume = 4,
+    ZTKMessageBoxResultExit = 5,
+    ZTKMessageBoxResultRestart = 6,
+};
+
+enum ZTK_GAME_OVER_TYPE {
+    ZTK_GAME_OVER_STALLED = 1,
+    ZTK_GAME_OVER_FINISH = 2,
+    ZTK_GAME_OVER_OUT_OF_FUEL = 3,
+    ZTK_GAME_OVER_DRIVER_DEAD = 4,
+};
+
+enum ZTKGUICenterButton {
+    ZTKGUICenterButtonGetCoins = 1,
+    ZTKGUICenterButtonBuy = 2,
+    ZTKGUICenterButtonHidden = 3,
+    ZTKGUICenterButtonBuyDisabled = 4,
+};
