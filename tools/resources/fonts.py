@@ -166,8 +166,9 @@ def make_font(name, style, chars):
     lines.sort()
     page_name = name + ".png"
     out = [
+        # Our own face name: the licences reserve the source fonts' names.
         'info face="%s" size=%d bold=1 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
-        "padding=0,0,0,0 spacing=%d,%d" % (os.path.splitext(os.path.basename(style.face))[0], style.size, SPACING, SPACING),
+        "padding=0,0,0,0 spacing=%d,%d" % (name, style.size, SPACING, SPACING),
         "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0"
         % (line_height, base, PAGE_WIDTH, height),
         'page id=0 file="%s"' % page_name,
