@@ -117,12 +117,42 @@ def font_sample(resources, name, texts):
     return page
 
 
+def track_profile(resources):
+    """The smoothed road in rows of ROW_SPAN px, at one scale on both axes so
+    slopes look as steep as they are."""
+    import track
+
+    points = []
+    x = 0
+    with open(os.path.join(resources, "landscape", "landscape.file")) as f:
+        for entry in f.read().split():
+            dx, y = entry.split(",")
+            x += int(dx)
+            points.append((x, int(y)))
+    road = track.smoothed(points)
+    row_span, scale, row_height = 30000, 20, 115
+    rows = (int(road[-1][0]) // row_span) + 1
+    image = Image.new("RGB", (row_span // scale + 80, rows * row_height), (200, 225, 245))
+    draw = ImageDraw.Draw(image)
+    label = ImageFont.truetype(LABEL_FONT, 11)
+    for r in range(rows):
+        base = (r + 1) * row_height - 5
+        segment = [(px / scale - r * row_span / scale + 70, base - py / scale) for px, py in road if r * row_span <= px <= (r + 1) * row_span]
+        if len(segment) > 1:
+            draw.polygon(segment + [(segment[-1][0], base), (segment[0][0], base)], fill=(110, 170, 70))
+        draw.text((2, base - 30), "%d px" % (r * row_span), font=label, fill=(40, 40, 40))
+    return image
+
+
 def write(resources, out_dir):
     """Writes the previews into out_dir and returns their paths."""
     os.makedirs(out_dir, exist_ok=True)
     written = []
     path = os.path.join(out_dir, "contact_sheet.png")
     contact_sheet(resources).save(path)
+    written.append(path)
+    path = os.path.join(out_dir, "track_profile.png")
+    track_profile(resources).save(path)
     written.append(path)
     for name, texts in sorted(texts_by_font().items()):
         path = os.path.join(out_dir, "font_sample_%s.png" % name)

@@ -15,6 +15,7 @@ FINISH_FLAT_FROM = 291000
 LAST_X = 298000
 REST_HEIGHT = 250
 LOWEST = 220
+HIGHEST = 2000
 STEEPEST_OF_MEAN = 4.0 / 3.0
 SEED = 4127
 
@@ -82,7 +83,7 @@ def _jump(p, d):
 
 def _mountain(p, d):
     """A long climb to high ground, some bumps up there, a long way down."""
-    height = p.uniform(700, 700 + 1300 * d)
+    height = min(p.uniform(600 + 700 * d, 700 + 1200 * d), HIGHEST - 150 - p.y)
     steps = 3 + int(3 * d)
     for _ in range(steps):
         p.climb(height / steps, p.uniform(11, 12 + 6 * d))
@@ -137,6 +138,24 @@ def profile():
     p.to(FINISH_FLAT_FROM - p.x, REST_HEIGHT)
     p.to(LAST_X - p.x, REST_HEIGHT)
     return p.points
+
+
+def smoothed(points):
+    """The road the game makes of the control points: Bezier segments whose
+    handles lie level with their ends, about one sample per 30 px."""
+    road = []
+    p0 = points[0]
+    for p3 in points[1:-1]:
+        dx = p3[0] - p0[0]
+        n = int(dx / 30) if dx >= 30 else 0
+        h = dx * 0.25
+        p1, p2 = (p0[0] + h, p0[1]), (p3[0] - h, p3[1])
+        for k in range(n):
+            t = k / n
+            a, b, c, e = (1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t**3
+            road.append(tuple(a * q0 + b * q1 + c * q2 + e * q3 for q0, q1, q2, q3 in zip(p0, p1, p2, p3)))
+        p0 = p3
+    return road
 
 
 def text(points):
