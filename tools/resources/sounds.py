@@ -13,7 +13,12 @@ import numpy
 
 RATE = 44100
 PEAK = 0.8
-MP3_PEAK = 0.7
+# Several sounds play at once and the mixer adds them up, so the frequent
+# and the long-running ones are quieter.
+MOTOR_PEAKS = (0.45, 0.35, 0.3)
+MUSIC_PEAK = 0.55
+QUIET_EFFECTS = {"monet.wav": 0.5, "menu.wav": 0.6, "monets_2.wav": 0.6}
+MP3_HEADROOM = 0.9
 
 
 # ---------------------------------------------------------------- building blocks
@@ -263,11 +268,13 @@ VOICES = {
 def motor_layer(voice, layer, rng):
     n = int(MOTOR_LOOP * RATE)
     t = numpy.arange(n) / RATE
-    f0 = int(round(voice.firing * (1.0, 2.2, 3.9)[layer - 1]))
+    # Even, so the half-order partials of uneven firing are whole Hz too.
+    f0 = 2 * int(round(voice.firing * (1.0, 2.2, 3.9)[layer - 1] / 2))
     out = numpy.zeros(n)
     for k in range(1, 13):
         amp = 1.0 / k**voice.brightness
         out += amp * numpy.sin(2 * numpy.pi * (k * f0 * t + rng.uniform()))
+        out += 0.3 * voice.roughness * amp * numpy.sin(2 * numpy.pi * ((k - 0.5) * f0 * t + rng.uniform()))
     # Slow uneven swells make it rumble without a beat one could hear repeat.
     wobble = band_noise(n, 3, 17, rng)
     out *= 1 + voice.roughness * wobble
@@ -276,7 +283,7 @@ def motor_layer(voice, layer, rng):
     if layer == 3:
         whine = int(round(f0 * 7.5))
         out += voice.whine * 4 * numpy.sin(2 * numpy.pi * whine * t)
-    return normalise(out, PEAK * (0.9, 0.7, 0.6)[layer - 1])
+    return normalise(out, MOTOR_PEAKS[layer - 1])
 
 
 # ---------------------------------------------------------------- music
@@ -348,7 +355,7 @@ def music(rng):
         notes = chord_notes(root, kind)
         for beat in range(4):
             at = bar_start + beat * BEAT
-            track.add(at, 0.9 * (kick if beat % 2 == 0 else snare))
+            track.add(at, 0.9 * kick if beat % 2 == 0 else 0.55 * snare)
             track.add(at, 0.25 * hat, pan=0.4)
             track.add(at + BEAT / 2, 0.18 * hat, pan=0.4)
             bass_note = notes[0] - 12 + (7 if beat == 2 else 0)
@@ -366,7 +373,7 @@ def music(rng):
         track.add(at, 0.32 * fade(voice * gate, 0.01, 0.05), pan=0.15)
         at += length
     stereo = numpy.stack([track.left, track.right], axis=1)
-    return stereo * (PEAK / numpy.abs(stereo).max())
+    return stereo * (MUSIC_PEAK / numpy.abs(stereo).max())
 
 
 # ---------------------------------------------------------------- all of them
@@ -376,12 +383,13 @@ def generate(out_dir):
     folder = os.path.join(out_dir, "sound")
     os.makedirs(folder, exist_ok=True)
     for index, (name, make) in enumerate(sorted(EFFECTS.items())):
-        signal = make(numpy.random.default_rng(1000 + index))
+        signal = normalise(make(numpy.random.default_rng(1000 + index)), QUIET_EFFECTS.get(name, PEAK))
         path = os.path.join(folder, name)
         if name.endswith(".mp3"):
-            write_mp3(path, normalise(signal, MP3_PEAK))
+            # The encoder overshoots the peaks a little.
+            write_mp3(path, signal * MP3_HEADROOM)
         else:
-            write_wav(path, normalise(signal))
+            write_wav(path, signal)
     for index, (car, voice) in enumerate(sorted(VOICES.items())):
         for layer in (1, 2, 3):
             rng = numpy.random.default_rng(2000 + 10 * index + layer)
