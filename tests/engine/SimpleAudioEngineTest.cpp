@@ -235,7 +235,8 @@ TEST_F(SimpleAudioEngineTest, UnloadableFileGivesIdZeroAndOneLineNamingIt) {
         {"preloadBackgroundMusic", [](const char* p) { audio()->preloadBackgroundMusic(p); }},
     };
     for (const Case& c : cases) {
-        for (const std::string& path : {m_folder + "/missing.wav", broken}) {
+        // A folder is what an empty resource name resolves to.
+        for (const std::string& path : {m_folder + "/missing.wav", broken, m_folder + "/"}) {
             SCOPED_TRACE(std::string(c.name) + " " + path);
             testing::internal::CaptureStderr();
             c.use(path.c_str());
