@@ -38,13 +38,13 @@ def contact_sheet(resources):
     for i, name in enumerate(names):
         picture = Image.open(os.path.join(folder, name)).convert("RGBA")
         size = picture.size
-        box = (CELL[0] - 10, CELL[1] - 36)
+        box = (CELL[0] - 10, CELL[1] - 38)
         scale = min(1.0, box[0] / size[0], box[1] / size[1])
         shown = picture.resize((max(1, int(size[0] * scale)), max(1, int(size[1] * scale))), Image.LANCZOS)
         x0, y0 = (i % COLUMNS) * CELL[0], (i // COLUMNS) * CELL[1]
         sheet.alpha_composite(shown, (x0 + (CELL[0] - shown.size[0]) // 2, y0 + 4 + (box[1] - shown.size[1]) // 2))
-        caption = "%s %dx%d" % (name[:-4], size[0], size[1])
-        draw.text((x0 + 5, y0 + CELL[1] - 28), caption, font=label, fill=(255, 255, 255))
+        draw.text((x0 + 5, y0 + CELL[1] - 30), name[:-4], font=label, fill=(255, 255, 255))
+        draw.text((x0 + 5, y0 + CELL[1] - 16), "%d x %d" % size, font=label, fill=(220, 230, 240))
         draw.rectangle((x0, y0, x0 + CELL[0] - 1, y0 + CELL[1] - 1), outline=(60, 80, 100))
     return sheet
 
@@ -107,13 +107,29 @@ def font_sample(resources, name, texts):
     rows += [font.draw(t) for t in texts]
     if name in TINTS:
         rows += [font.draw(t, TINTS[name]) for t in texts[:3]]
-    width = max(r.size[0] for r in rows) + 20
-    height = sum(r.size[1] + 6 for r in rows) + 20
-    page = checker((width, height))
-    y = 10
+    return page_of(rows)
+
+
+def page_of(rows, max_height=1400, gap=6):
+    """Rows flowed into as many columns as keep the page at most max_height."""
+    columns = [[]]
+    height = 0
     for r in rows:
-        page.alpha_composite(r, (10, y))
-        y += r.size[1] + 6
+        if columns[-1] and height + r.size[1] + gap > max_height:
+            columns.append([])
+            height = 0
+        columns[-1].append(r)
+        height += r.size[1] + gap
+    widths = [max(r.size[0] for r in c) for c in columns]
+    heights = [sum(r.size[1] + gap for r in c) for c in columns]
+    page = checker((sum(widths) + 20 * len(columns) + 10, max(heights) + 20))
+    x = 10
+    for column, width in zip(columns, widths):
+        y = 10
+        for r in column:
+            page.alpha_composite(r, (x, y))
+            y += r.size[1] + gap
+        x += width + 20
     return page
 
 
