@@ -244,7 +244,7 @@ EFFECTS = {
 
 # ---------------------------------------------------------------- motor loops
 
-MOTOR_LOOP = 1.0  # seconds; every frequency below is a whole number of Hz
+MOTOR_LOOP = 2.0  # seconds: long enough that the noise does not audibly repeat
 
 
 class Voice:
