@@ -15,7 +15,7 @@ RATE = 44100
 PEAK = 0.8
 # Several sounds play at once and the mixer adds them up, so the frequent
 # and the long-running ones are quieter.
-MOTOR_PEAKS = (0.45, 0.35, 0.3)
+MOTOR_PEAKS = (0.5, 0.4, 0.35)
 MUSIC_PEAK = 0.55
 QUIET_EFFECTS = {"monet.wav": 0.5, "menu.wav": 0.6, "monets_2.wav": 0.6}
 MP3_HEADROOM = 0.9
@@ -248,41 +248,52 @@ MOTOR_LOOP = 2.0  # seconds: long enough that the noise does not audibly repeat
 
 
 class Voice:
-    """One car's engine: firing frequency, tone colour and roughness."""
+    """One car's engine: firing rate, exhaust resonances and roughness."""
 
-    def __init__(self, firing, brightness, roughness, whine):
+    def __init__(self, firing, resonances, roughness, whine):
         self.firing = firing
-        self.brightness = brightness
+        self.resonances = resonances  # (Hz, damping per second)
         self.roughness = roughness
         self.whine = whine
 
 
 VOICES = {
-    "jeep": Voice(firing=34, brightness=1.1, roughness=0.35, whine=0.10),
-    "armored": Voice(firing=24, brightness=1.5, roughness=0.55, whine=0.04),
-    "safari": Voice(firing=41, brightness=1.3, roughness=0.25, whine=0.08),
-    "sport": Voice(firing=52, brightness=0.8, roughness=0.30, whine=0.25),
+    "jeep": Voice(34, ((150, 50), (430, 120)), roughness=0.30, whine=0.05),
+    "armored": Voice(24, ((95, 35), (270, 80), (700, 200)), roughness=0.45, whine=0.02),
+    "safari": Voice(41, ((170, 60), (520, 150)), roughness=0.22, whine=0.04),
+    "sport": Voice(52, ((230, 80), (760, 180), (1500, 350)), roughness=0.25, whine=0.12),
 }
 
 
+def add_wrapped(buffer, first, sound):
+    """Adds sound from sample first on; what runs past the end starts over."""
+    index = (first + numpy.arange(len(sound))) % len(buffer)
+    numpy.add.at(buffer, index, sound)
+
+
 def motor_layer(voice, layer, rng):
+    """Firing pulses, each ringing the exhaust, a whole number to the loop."""
     n = int(MOTOR_LOOP * RATE)
-    t = numpy.arange(n) / RATE
-    # Even, so the half-order partials of uneven firing are whole Hz too.
-    f0 = 2 * int(round(voice.firing * (1.0, 2.2, 3.9)[layer - 1] / 2))
+    rise = (1.0, 2.2, 3.9)[layer - 1]
+    pulses = int(round(voice.firing * rise * MOTOR_LOOP))
+    period = n / pulses
+    t = numpy.arange(int(min(3 * period, 0.06 * RATE))) / RATE
+    shift = 1 + 0.25 * (layer - 1)
     out = numpy.zeros(n)
-    for k in range(1, 13):
-        amp = 1.0 / k**voice.brightness
-        out += amp * numpy.sin(2 * numpy.pi * (k * f0 * t + rng.uniform()))
-        out += 0.3 * voice.roughness * amp * numpy.sin(2 * numpy.pi * ((k - 0.5) * f0 * t + rng.uniform()))
-    # Slow uneven swells make it rumble without a beat one could hear repeat.
-    wobble = band_noise(n, 3, 17, rng)
-    out *= 1 + voice.roughness * wobble
-    rasp_band = (f0 * 2, f0 * 12) if layer < 3 else (f0 * 3, f0 * 20)
-    out += voice.roughness * 0.8 * band_noise(n, *rasp_band, rng) * (1 + 0.5 * wobble)
+    for i in range(pulses):
+        burst = sum(
+            numpy.sin(2 * numpy.pi * hz * shift * t + rng.uniform(0, 0.5)) * numpy.exp(-damp * shift * t)
+            for hz, damp in voice.resonances
+        )
+        strength = 1 + voice.roughness * rng.normal(0, 0.5)
+        late = rng.normal(0, voice.roughness * 0.08 * period)
+        add_wrapped(out, int(round(i * period + late)), strength * burst)
+    rumble = band_noise(n, 40 * shift, 900 * shift, rng)
+    out = out / (numpy.abs(out).max() + 1e-12) + 0.25 * voice.roughness * rumble
     if layer == 3:
-        whine = int(round(f0 * 7.5))
-        out += voice.whine * 4 * numpy.sin(2 * numpy.pi * whine * t)
+        # Whole number of Hz: a whole number of periods in the loop.
+        whine = int(round(voice.firing * rise * 9))
+        out += voice.whine * 4 * numpy.sin(2 * numpy.pi * whine * numpy.arange(n) / RATE)
     return normalise(out, MOTOR_PEAKS[layer - 1])
 
 
@@ -318,9 +329,8 @@ class Track:
 
     def add(self, start, sound, pan=0.0):
         first = int(round(start * RATE))
-        index = (first + numpy.arange(len(sound))) % self.n
-        numpy.add.at(self.left, index, sound * ((1 - pan) / 2) ** 0.5)
-        numpy.add.at(self.right, index, sound * ((1 + pan) / 2) ** 0.5)
+        add_wrapped(self.left, first, sound * ((1 - pan) / 2) ** 0.5)
+        add_wrapped(self.right, first, sound * ((1 + pan) / 2) ** 0.5)
 
 
 def pluck(freq, length, partials, rate=6.0):
