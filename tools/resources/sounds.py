@@ -279,9 +279,10 @@ def motor_layer(voice, layer, rng):
     period = n / pulses
     t = numpy.arange(int(min(3 * period, 0.06 * RATE))) / RATE
     shift = 1 + 0.25 * (layer - 1)
+    onset = numpy.minimum(1.0, t / 0.0015)  # a hard onset would click on every firing
     out = numpy.zeros(n)
     for i in range(pulses):
-        burst = sum(
+        burst = onset * sum(
             numpy.sin(2 * numpy.pi * hz * shift * t + rng.uniform(0, 0.5)) * numpy.exp(-damp * shift * t)
             for hz, damp in voice.resonances
         )
