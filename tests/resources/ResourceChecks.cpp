@@ -42,6 +42,21 @@ bool startsAndEndsQuietly(const Samples& s) {
     return true;
 }
 
+bool hasNoClicks(const Samples& s) {
+    if (s.frames < 3) return true;
+    for (int c = 0; c < s.channels; ++c) {
+        std::vector<int> bends;
+        bends.reserve(s.frames - 2);
+        for (size_t i = 2; i < s.frames; ++i)
+            bends.push_back(std::abs(s.at(i, c) - 2 * s.at(i - 1, c) + s.at(i - 2, c)));
+        int sharpest = *std::max_element(bends.begin(), bends.end());
+        auto p999 = bends.begin() + bends.size() * 999 / 1000;
+        std::nth_element(bends.begin(), p999, bends.end());
+        if (sharpest > 4 * *p999 + 64) return false;
+    }
+    return true;
+}
+
 bool loopJoins(const Samples& s) {
     if (s.frames < 2) return false;
     for (int c = 0; c < s.channels; ++c) {
