@@ -100,7 +100,11 @@ def ground_texture(size):
         band = np.clip(1.0 - np.abs(rows - wav[None, :]) / th, 0, 1) * 0.55
         for ch in range(3):
             arr[..., ch] = arr[..., ch] * (1 - band) + c[ch] * band
-    cv.im = kit.to_image(arr).resize((w * 2, h * 2))
+    soil = kit.to_image(arr).resize((w * 2, h * 2))
+    top = 24 + 3 * np.sin(2 * np.pi * 4 * x / w) + 2 * np.sin(2 * np.pi * 9 * x / w + 1)
+    lip = 56 + 3 * np.sin(2 * np.pi * 6 * x / w + 2) + 2 * np.sin(2 * np.pi * 17 * x / w)
+    # above the grass the texture stays clear: blades only
+    cv.im.paste(soil, (0, 0), kit.shape_mask(cv, [Rect(-2, 40, w + 2, h + 2)]))
     # pebbles, drawn wrapped so the tile repeats
     for _ in range(70):
         px, py = r.uniform(0, w), r.uniform(80, h - 10)
@@ -110,8 +114,6 @@ def ground_texture(size):
             flat(cv, Ellipse(px + dx, py, rx + 1, ry + 1), kit.SOIL_DEEP)
             flat(cv, Ellipse(px + dx, py - 0.6, rx, ry), col)
     # grass: solid band, a darker lip that hangs into the soil, blades on top
-    top = 24 + 3 * np.sin(2 * np.pi * 4 * x / w) + 2 * np.sin(2 * np.pi * 9 * x / w + 1)
-    lip = 56 + 3 * np.sin(2 * np.pi * 6 * x / w + 2) + 2 * np.sin(2 * np.pi * 17 * x / w)
     band = Poly([(i, top[i % w]) for i in range(0, w + 1, 4)] + [(w, lip[0] + 2)] + [(i, lip[i % w]) for i in range(w, -1, -4)])
     flat(cv, band, kit.GRASS_DARK)
     inner = Poly([(i, top[i % w] + 1) for i in range(0, w + 1, 4)] + [(i, lip[i % w] - 7) for i in range(w, -1, -4)])
@@ -130,9 +132,7 @@ def ground_texture(size):
         dx0 = k * w / 24.0 + 6
         for dx in (-w, 0, w):
             flat(cv, Ellipse(dx0 + dx, lip[int(dx0) % w] - 1, 5, 4), kit.GRASS_DARK)
-    img = cv.image()
-    # the top rows above the blades stay clear
-    return img
+    return cv.image()
 
 
 # -- trees and clouds ----------------------------------------------------------

@@ -147,14 +147,14 @@ def draw_ghost(cv):
     ink(cv, Line([(16, 22), (12, 10)], 3.0), kit.GREY_DARK, ow=1.5, shade_color=False)
     ink(cv, Poly([(0, 4), (30, 6), (30, 12), (2, 12)]), dark, ow=2.0)
     # engine block with blower and exhaust behind the seat
-    ink(cv, Rect(16, 18, 70, 56, 4), kit.GREY_DARK, ow=2.4)
-    ink(cv, Rect(28, 6, 58, 20, 3), kit.STEEL, ow=2.0)
-    for x in (34, 42, 50):
+    ink(cv, Rect(12, 18, 62, 56, 4), kit.GREY_DARK, ow=2.4)
+    ink(cv, Rect(22, 6, 52, 20, 3), kit.STEEL, ow=2.0)
+    for x in (28, 36, 44):
         flat(cv, Line([(x, 9), (x, 17)], 1.6), kit.GREY_DARK)
     for y in (28, 38):
-        ink(cv, Line([(20, y), (2, y - 6)], 4.0), kit.STEEL, ow=1.6, shade_color=False)
+        ink(cv, Line([(16, y), (2, y - 6)], 4.0), kit.STEEL, ow=1.6, shade_color=False)
     # seat back
-    ink(cv, Poly([(68, 16), (78, 16), (82, 50), (70, 50)]), kit.INK, ow=1.5, shade_color=False)
+    ink(cv, Poly([(60, 16), (70, 14), (74, 50), (62, 50)]), kit.INK, ow=1.5, shade_color=False)
     # frame rail and nose
     body = Poly([(10, 52), (70, 48), (140, 48), (150, 38), (204, 44), (219, 54), (216, 62), (150, 64), (10, 64)])
     ink(cv, body, paint, ow=2.6, depth=0.26)
