@@ -103,28 +103,30 @@ def draw_jeep(cv, paint, trim, stripes=False, roof_rack=False):
 
 
 def draw_armored(cv):
-    wheels = ARMORED_WHEELS
+    """A boxy armoured hull with skirts over the wheel tops; the driver looks
+    out of an open hatch."""
     paint, dark = kit.OLIVE, kit.OLIVE_DARK
     # the open hatch lid stands behind the driver
-    ink(cv, Poly([(56, 8), (68, 6), (72, 44), (62, 44)]), dark, ow=2.0)
-    hull = Poly([(6, 74), (2, 38), (14, 24), (72, 24), (72, 44), (130, 44), (132, 22), (150, 18), (166, 22), (206, 34), (218, 48), (216, 66), (206, 74)])
-    ink(cv, hull, paint, ow=2.6, depth=0.24)
-    # camouflage blobs, fixed shapes so every run draws the same hull
+    ink(cv, Poly([(54, 6), (66, 4), (70, 40), (60, 40)]), dark, ow=2.0)
+    hull = Poly([(4, 66), (2, 30), (12, 18), (72, 18), (72, 40), (130, 40), (132, 18), (176, 18), (212, 38), (219, 52), (214, 66)])
+    ink(cv, hull, paint, ow=2.6, depth=0.2)
     clip = kit.shape_mask(cv, [hull])
-    for x, y, rx, ry in ((30, 38, 12, 6), (94, 58, 14, 7), (182, 44, 13, 6), (150, 62, 9, 5), (58, 62, 8, 4)):
+    # camouflage blobs, fixed shapes so every run draws the same hull
+    for x, y, rx, ry in ((30, 30, 13, 6), (100, 52, 16, 6), (186, 38, 12, 6), (156, 28, 9, 5), (52, 50, 9, 4)):
         m = kit.shape_mask(cv, [Ellipse(x, y, rx, ry)])
         cv.paint(kit.ImageChops.multiply(m, clip), dark)
-    flat(cv, Rect(8, 52, 214, 55), kit.shade(paint, 0.6))
-    cut_arches(cv, wheels, gap=3.5)
-    for x, y, r in wheels:
-        fender(cv, x, y, r + 6, dark, 195, 345, 6)
-    # rivets along the armour seams
-    for x in range(16, 210, 12):
-        flat(cv, Ellipse(x, 30 if x < 72 or x > 166 else 50, 1.3), kit.shade(paint, 0.45))
-    flat(cv, Rect(146, 27, 166, 31, 1), kit.INK)  # vision slit
-    ink(cv, Rect(208, 40, 216, 46, 1), kit.YELLOW, ow=1.4, shade_color=False)
-    ink(cv, Line([(4, 24), (10, 2)], 1.4), kit.GREY_DARK, ow=0.8, shade_color=False)  # antenna
-    ink(cv, Rect(196, 66, 220, 74, 2), kit.GREY_DARK, ow=1.8, shade_color=False)
+    flat(cv, Rect(134, 24, 164, 29, 2), kit.INK)  # vision slit
+    flat(cv, Rect(136, 25, 150, 27, 1), kit.SKY_LOW, 160)
+    ink(cv, Rect(206, 40, 214, 47, 1), kit.YELLOW, ow=1.4, shade_color=False)
+    ink(cv, Line([(6, 20), (12, 0)], 1.4), kit.GREY_DARK, ow=0.8, shade_color=False)  # antenna
+    # side skirt hiding the wheel tops, bolted on
+    skirt = Poly([(6, 50), (210, 50), (206, 68), (10, 68)])
+    ink(cv, skirt, kit.shade(paint, 0.82), outline=kit.INK, ow=2.2, depth=0.25, light_color=False)
+    for x in range(16, 206, 16):
+        flat(cv, Ellipse(x, 59, 1.6), kit.shade(paint, 0.45))
+    for x in (74, 142):
+        flat(cv, Line([(x, 51), (x - 1, 67)], 1.4), kit.shade(paint, 0.5))
+    ink(cv, Rect(194, 68, 220, 76, 2), kit.GREY_DARK, ow=1.8, shade_color=False)  # bumper
 
 
 def flame(cv, x0, y0, length, height, color):
