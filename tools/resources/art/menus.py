@@ -96,8 +96,8 @@ def box_background(size, panel, ribbon):
 
 def close_button(size):
     def cross(cv, x, y):
-        for a, b in (((-10, -10), (10, 10)), ((-10, 10), (10, -10))):
-            ink(cv, Line([(x + a[0], y + a[1]), (x + b[0], y + b[1])], 6.5), kit.WHITE, ow=2.2, shade_color=False, light_color=False)
+        bars = [Line([(x + a[0], y + a[1]), (x + b[0], y + b[1])], 6.5) for a, b in (((-10, -10), (10, 10)), ((-10, 10), (10, -10)))]
+        ink(cv, bars, kit.WHITE, ow=2.2, shade_color=False, light_color=False)
 
     return hud.round_button(size, kit.RED, False, cross)
 
@@ -125,6 +125,21 @@ def garage_background(size):
     for x in range(-20, 1020, 30):
         m = kit.shape_mask(cv, [Poly([(x, 392), (x + 14, 380), (x + 26, 380), (x + 12, 392)])])
         cv.paint(kit.ImageChops.multiply(m, clip), kit.INK)
+    # a stack of tyres on the left and a tool board on the right, outside
+    # the centre frame and the arrows
+    for i, y in enumerate((352, 318, 284)):
+        ink(cv, Rect(34, y, 134, y + 34, 14), kit.TYRE, ow=2.4, depth=0.2)
+        flat(cv, Rect(58, y + 12, 110, y + 22, 5), kit.INK)
+    ink(cv, Rect(846, 130, 976, 290, 6), kit.WOOD, ow=2.4, depth=0.06)
+    for x in range(858, 972, 14):
+        for y in range(142, 286, 14):
+            flat(cv, Ellipse(x, y, 1.5), kit.SOIL_DEEP)
+    ink(cv, Line([(870, 160), (870, 250)], 6), kit.STEEL, ow=1.8, shade_color=False)
+    ink(cv, Ellipse(870, 156, 10), kit.STEEL, ow=1.8, shade_color=False)
+    flat(cv, Rect(866, 142, 874, 156), kit.WOOD)
+    ink(cv, [Rect(900, 160, 912, 200, 3), Line([(906, 200), (906, 262)], 4)], kit.RED, ow=1.8, shade_color=False)
+    ink(cv, Line([(944, 156), (944, 262)], 4), kit.STEEL, ow=1.6, shade_color=False)
+    ink(cv, Rect(934, 240, 954, 270, 4), kit.YELLOW, ow=1.8, shade_color=False)
     # top bar for the title, the balance and the switches
     ink(cv, Rect(-20, -20, 1020, 78, 18), (34, 44, 76), ow=3.0, depth=0.1, light_color=False)
     hud.coin(cv, 92, 38, 20, kit.YELLOW, kit.GOLD_DARK)
@@ -163,8 +178,7 @@ def cross_out(cv, x, y, r, diagonal_only=False):
     lines = [((x - r, y - r), (x + r, y + r))]
     if not diagonal_only:
         lines.append(((x - r, y + r), (x + r, y - r)))
-    for a, b in lines:
-        ink(cv, Line([a, b], 3.0), kit.RED, ow=1.4, shade_color=False, light_color=False)
+    ink(cv, [Line([a, b], 3.0) for a, b in lines], kit.RED, ow=1.4, shade_color=False, light_color=False)
 
 
 def arrows(size):
@@ -206,7 +220,7 @@ def centre_frames(size):
             for cy in (y0 + 18, y0 + 310):
                 ink(cv, Ellipse(cx, cy, 6), kit.STEEL, ow=1.5, shade_color=False)
         if locked:
-            padlock(cv, 265, y0 + 12, 1.1)
+            padlock(cv, 265, y0 + 20, 0.9)
     return cv.image()
 
 

@@ -292,14 +292,15 @@ def finish_flag(size):
     for i in range(12):
         cv = kit.Canvas(76, 127, ss=4)
         ph = 2 * math.pi * i / 12.0
-        fx0, fx1, fy0, fy1 = 10.0, 72.0, 8.0, 52.0
+        fx0, fx1, fy0, fy1 = 10.0, 74.0, 10.0, 52.0
         n = 6
         rows = 4
 
         def pt(u, v):
-            amp = 5.0 * u
-            x = fx0 + (fx1 - fx0) * u - 2.0 * u * (1 + math.cos(2 * math.pi * u * 1.2 - ph)) * 0.5
-            y = fy0 + (fy1 - fy0) * v + amp * math.sin(2 * math.pi * u * 1.2 - ph)
+            # a travelling wave, growing towards the free end
+            amp = 7.5 * u
+            x = fx0 + (fx1 - fx0) * u - 4.0 * u * (1 + math.cos(2 * math.pi * u * 1.2 - ph)) * 0.5
+            y = fy0 + (fy1 - fy0) * v + amp * math.sin(2 * math.pi * u * 1.2 - ph) + 3.0 * u * v
             return (x, y)
 
         outline = [pt(u / 20.0, 0) for u in range(21)] + [pt(1 - u / 20.0, 1) for u in range(21)]
@@ -315,7 +316,7 @@ def finish_flag(size):
             s = math.cos(2 * math.pi * (u0 + u1) * 0.6 - ph)
             if s < 0:
                 q = [pt(u0, 0), pt(u1, 0), pt(u1, 1), pt(u0, 1)]
-                flat(cv, Poly(q), kit.SKY_HIGH, int(-s * 50))
+                flat(cv, Poly(q), kit.SKY_HIGH, int(-s * 70))
         ink(cv, Rect(5, 3, 11, 131), kit.STEEL, ow=1.8, shade_color=False)
         ink(cv, Ellipse(8, 4, 4), kit.YELLOW, ow=1.6, shade_color=False)
         sheet.alpha_composite(cv.image(), (76 * (i % 6), 127 * (i // 6)))
