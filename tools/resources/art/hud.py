@@ -6,6 +6,7 @@ import math
 import numpy as np
 
 from . import kit
+from .cells import SHEETS
 from .kit import Ellipse, Line, Poly, Rect, ink, flat
 
 # Panel geometry in panel pixels from the top (the game places its children
@@ -147,8 +148,8 @@ def coin(cv, x, y, r, face, rim, label=None):
 def coin_sheet(size):
     w, h = size
     cv = kit.Canvas(w, h, ss=4)
-    for i, (label, face, rim) in enumerate(COINS):
-        coin(cv, 25 + 50 * i, 25, 25, face, rim, label)
+    for (label, face, rim), (x, y, cw, ch) in zip(COINS, SHEETS["monets.png"]):
+        coin(cv, x + cw / 2.0, y + ch / 2.0, cw / 2.0, face, rim, label)
     return cv.image()
 
 

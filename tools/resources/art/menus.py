@@ -120,11 +120,9 @@ def garage_background(size):
     flat(cv, Poly([(420, 70), (580, 70), (860, 600), (140, 600)]), kit.WHITE, 22)
     flat(cv, Ellipse(500, 470, 330, 60), kit.WHITE, 26)
     # hazard stripes along the floor edge
-    clip = kit.shape_mask(cv, [Rect(0, 380, 1000, 392)])
-    cv.paint(clip, kit.YELLOW)
+    clip = flat(cv, Rect(0, 380, 1000, 392), kit.YELLOW)
     for x in range(-20, 1020, 30):
-        m = kit.shape_mask(cv, [Poly([(x, 392), (x + 14, 380), (x + 26, 380), (x + 12, 392)])])
-        cv.paint(kit.ImageChops.multiply(m, clip), kit.INK)
+        flat(cv, Poly([(x, 392), (x + 14, 380), (x + 26, 380), (x + 12, 392)]), kit.INK, clip=clip)
     # a stack of tyres on the left and a tool board on the right, outside
     # the centre frame and the arrows
     for i, y in enumerate((352, 318, 284)):

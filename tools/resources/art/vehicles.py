@@ -7,6 +7,8 @@ behind it (in front only on the ghost rider, whose wheels come first)."""
 
 import math
 
+from PIL import Image
+
 from . import kit
 from .kit import Ellipse, Line, Poly, Rect, ink, flat
 
@@ -113,8 +115,7 @@ def draw_armored(cv):
     clip = kit.shape_mask(cv, [hull])
     # camouflage blobs, fixed shapes so every run draws the same hull
     for x, y, rx, ry in ((30, 30, 13, 6), (100, 52, 16, 6), (186, 38, 12, 6), (156, 28, 9, 5), (52, 50, 9, 4)):
-        m = kit.shape_mask(cv, [Ellipse(x, y, rx, ry)])
-        cv.paint(kit.ImageChops.multiply(m, clip), dark)
+        flat(cv, Ellipse(x, y, rx, ry), dark, clip=clip)
     flat(cv, Rect(134, 24, 164, 29, 2), kit.INK)  # vision slit
     flat(cv, Rect(136, 25, 150, 27, 1), kit.SKY_LOW, 160)
     ink(cv, Rect(206, 40, 214, 47, 1), kit.YELLOW, ow=1.4, shade_color=False)
@@ -129,7 +130,7 @@ def draw_armored(cv):
     ink(cv, Rect(194, 68, 220, 76, 2), kit.GREY_DARK, ow=1.8, shade_color=False)  # bumper
 
 
-def flame(cv, x0, y0, length, height, color):
+def flame(cv, x0, y0, length, height, color, clip):
     pts = [(x0, y0)]
     n = 4
     for i in range(n):
@@ -140,7 +141,7 @@ def flame(cv, x0, y0, length, height, color):
     for i in range(n):
         t0 = 1 - (i + 0.5) / n
         pts.append((x0 - length * t0, y0 + height * 0.35 + height * (0.5 - 0.5 * t0) * 0.4))
-    flat(cv, Poly(pts), color)
+    flat(cv, Poly(pts), color, clip=clip)
 
 
 def draw_ghost(cv):
@@ -161,10 +162,8 @@ def draw_ghost(cv):
     body = Poly([(10, 52), (70, 48), (140, 48), (150, 38), (204, 44), (219, 54), (216, 62), (150, 64), (10, 64)])
     ink(cv, body, paint, ow=2.6, depth=0.26)
     clip = kit.shape_mask(cv, [body])
-    fl = kit.Canvas(cv.w, cv.h, ss=cv.ss, unit=cv.unit)
-    flame(fl, 214, 55, 80, 12, kit.GHOST)
-    flame(fl, 120, 57, 50, 8, kit.GHOST)
-    cv.im.alpha_composite(kit.Image.composite(fl.im, kit.Image.new("RGBA", fl.im.size), clip))
+    flame(cv, 214, 55, 80, 12, kit.GHOST, clip)
+    flame(cv, 120, 57, 50, 8, kit.GHOST, clip)
     # windscreen bubble and the steering column
     glass(cv, [(138, 24), (142, 24), (152, 40), (146, 44)])
     ink(cv, Line([(140, 46), (128, 34)], 2.0), kit.GREY_DARK, ow=1.2, shade_color=False)
@@ -198,10 +197,6 @@ def draw_driver_head(cv):
     flat(cv, Line([(23, 27), (27, 28.5), (30, 27)], 1.4), kit.INK)
 
 
-def car_body(draw, w, h, unit=1.0):
-    return render(draw, w, h, unit)
-
-
 BODIES = {
     "car1_car.png": lambda cv: draw_jeep(cv, kit.RED, kit.GREY_DARK),
     "car2_car.png": draw_armored,
@@ -222,7 +217,7 @@ def makers():
     out = {}
     for name, draw in BODIES.items():
         out[name] = lambda size, draw=draw: render(draw, size[0], size[1])
-    for name, (px, rim) in WHEEL_RIMS.items():
+    for name, (_, rim) in WHEEL_RIMS.items():
         out[name] = lambda size, rim=rim: wheel(size[0], rim)
     out["car1_man_1_body.png"] = lambda size: render(draw_driver_body, *size)
     out["car1_man_1_head.png"] = lambda size: render(draw_driver_head, *size)
@@ -260,7 +255,7 @@ def car_picture(car, f):
     at = assembly(car)
     W, H = int(320 * f), int(200 * f)
     cx, cy = W / 2.0, H / 2.0 - 10 * f
-    out = kit.Image.new("RGBA", (W, H))
+    out = Image.new("RGBA", (W, H))
 
     def put(img, dx, dy):
         out.alpha_composite(img, (int(round(cx + dx * f - img.width / 2)), int(round(cy - dy * f - img.height / 2))))
