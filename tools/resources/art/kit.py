@@ -99,14 +99,6 @@ class Canvas:
         layer.putalpha(mask)
         self.im.alpha_composite(layer)
 
-    def paste(self, other, x, y):
-        """Composite a finished picture (PIL image) at final-pixel position."""
-        big = other.resize(
-            (max(1, round(other.width * self.ss)), max(1, round(other.height * self.ss))),
-            Image.LANCZOS,
-        )
-        self.im.alpha_composite(big, (round((x + self.ox) * self.k), round((y + self.oy) * self.k)))
-
     def erase(self, mask):
         """Make the masked area transparent (used for windows and cut-outs)."""
         a = self.im.getchannel("A")
@@ -247,6 +239,8 @@ _fonts = {}
 def font(size):
     key = round(size, 2)
     if key not in _fonts:
+        if not os.path.exists(FONT_FILE):
+            raise FileNotFoundError("%s is missing: run tools/setup-packages.sh generator" % FONT_FILE)
         _fonts[key] = ImageFont.truetype(FONT_FILE, max(1, int(round(size))))
     return _fonts[key]
 

@@ -2,7 +2,7 @@
 
 import math
 
-from PIL import Image, ImageEnhance
+from PIL import ImageEnhance
 
 from . import hud, kit, vehicles
 from .kit import Ellipse, Line, Poly, Rect, ink, flat
