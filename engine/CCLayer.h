@@ -14,7 +14,7 @@ class CCLayer : public CCNode {
   public:
     CCLayer();
     ~CCLayer() override;
-    static CCLayer* create();
+    CREATE_FUNC(CCLayer)
     bool init() override;
 
     void onEnter() override;
