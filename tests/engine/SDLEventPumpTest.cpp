@@ -64,12 +64,14 @@ class SDLEventPumpTest : public ztk_test::EngineTest {
 
 TEST_F(SDLEventPumpTest, LeftMouseButtonIsOneTouch) {
     ztk_test::TouchRecorder recorder;
-    send(mouseMotion(10, 10));
-    send(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 300));
-    send(mouseMotion(600, 100));
-    send(mouseButton(SDL_MOUSEBUTTONDOWN, 600, 100, SDL_BUTTON_RIGHT));
-    send(mouseButton(SDL_MOUSEBUTTONUP, 600, 100));
-    send(mouseMotion(700, 100));
+    // Through SDL's own queue, as the application loop drains it.
+    for (SDL_Event event :
+         {mouseMotion(10, 10), mouseButton(SDL_MOUSEBUTTONDOWN, 500, 300), mouseMotion(600, 100),
+          mouseButton(SDL_MOUSEBUTTONDOWN, 600, 100, SDL_BUTTON_RIGHT),
+          mouseButton(SDL_MOUSEBUTTONUP, 600, 100), mouseMotion(700, 100)}) {
+        SDL_PushEvent(&event);
+    }
+    SDLEventPump::shared()->drain(1, SDL_GetTicks64() + 1000);
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"began 0", "moved 0", "ended 0"}));
     ASSERT_EQ(recorder.locations.size(), 3u);
     EXPECT_EQ(recorder.locations[0], ccp(500, 300));
