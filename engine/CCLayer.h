@@ -11,7 +11,7 @@ class CCTouch;
 // A full-screen node (design size, placed by its origin) that can take touches
 // and keys. Usable straight from its constructor; init() is optional.
 class CCLayer : public CCNode {
-public:
+  public:
     CCLayer();
     ~CCLayer() override;
     static CCLayer* create();
@@ -46,7 +46,7 @@ public:
     virtual void keyBackClicked() {}
     virtual void keyMenuClicked() {}
 
-protected:
+  protected:
     bool m_bTouchEnabled;
     bool m_bKeypadEnabled;
     bool m_bAccelerometerEnabled;

@@ -11,7 +11,7 @@ class CCTexture2D;
 // rectangle's size (picture pixels, origin top left). Drawn with the
 // position-texture-colour program and premultiplied-alpha blending.
 class CCSprite : public CCNodeRGBA {
-public:
+  public:
     CCSprite();
     ~CCSprite() override;
 
@@ -49,7 +49,7 @@ public:
 
     void draw() override;
 
-protected:
+  protected:
     void displayedColorOrOpacityChanged() override;
     void updateQuadTexCoords();
     void updateQuadVertices();
