@@ -58,15 +58,7 @@ void CCLabelBMFont::layOut() {
     tintGlyphs();
 }
 
-void CCLabelBMFont::setColor(const ccColor3B& color) {
-    CCSpriteBatchNode::setColor(color);
-    tintGlyphs();
-}
-
-void CCLabelBMFont::setOpacity(GLubyte opacity) {
-    CCSpriteBatchNode::setOpacity(opacity);
-    tintGlyphs();
-}
+void CCLabelBMFont::displayedColorOrOpacityChanged() { tintGlyphs(); }
 
 void CCLabelBMFont::tintGlyphs() {
     CCObject* object = nullptr;

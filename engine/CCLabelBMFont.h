@@ -28,8 +28,8 @@ class CCLabelBMFont : public CCSpriteBatchNode {
     void setString(const char* text);
     const char* getString() const { return m_text.c_str(); }
 
-    void setColor(const ccColor3B& color) override;
-    void setOpacity(GLubyte opacity) override;
+  protected:
+    void displayedColorOrOpacityChanged() override;
 
   private:
     void layOut();
