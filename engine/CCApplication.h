@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+namespace cocos2d {
+
+enum TargetPlatform {
+    kTargetWindows,
+    kTargetLinux,
+    kTargetMacOS,
+    kTargetAndroid,
+    kTargetIphone,
+    kTargetIpad,
+    kTargetBlackBerry,
+};
+
+enum ccLanguageType {
+    kLanguageEnglish = 0,
+    kLanguageChinese,
+    kLanguageFrench,
+    kLanguageItalian,
+    kLanguageGerman,
+    kLanguageSpanish,
+    kLanguageRussian,
+    kLanguageKorean,
+    kLanguageJapanese,
+    kLanguageHungarian,
+    kLanguagePortuguese,
+    kLanguageArabic,
+};
+
+// The one application; constructing it registers it as the shared one.
+class CCApplication {
+  public:
+    CCApplication();
+    virtual ~CCApplication();
+
+    // false ends run() at once with 0.
+    virtual bool applicationDidFinishLaunching() = 0;
+    // Called once per change of the window's state (minimised or unfocused is
+    // the background), from event handling inside run().
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+    virtual void setAnimationInterval(double interval);
+    virtual ccLanguageType getCurrentLanguage();
+    virtual TargetPlatform getTargetPlatform();
+
+    static CCApplication* sharedApplication();
+
+    // Relative roots are taken relative to the executable's folder.
+    void setResourceRootPath(const std::string& root);
+    const std::string& getResourceRootPath();
+
+    // Opens the window, launches, then loops: drain events (waiting at most
+    // 1 ms for each), and run a frame when more than the frame interval in
+    // whole milliseconds has passed. Never returns after a successful launch:
+    // the window closing, SIGTERM or CCDirector::end() end the process with 0.
+    int run();
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CCNode.h"
+
+namespace cocos2d {
+
+class CCSet;
+class CCEvent;
+class CCTouch;
+
+// A full-screen node (design size, placed by its origin) that can take touches
+// and keys. Usable straight from its constructor; init() is optional.
+class CCLayer : public CCNode {
+  public:
+    CCLayer();
+    ~CCLayer() override;
+    static CCLayer* create();
+    bool init() override;
+
+    void onEnter() override;
+    void onExit() override;
+
+    // While running, enabling registers with the touch dispatcher at once.
+    virtual void setTouchEnabled(bool enabled);
+    virtual bool isTouchEnabled() const { return m_bTouchEnabled; }
+    virtual void setKeypadEnabled(bool enabled);
+    virtual bool isKeypadEnabled() const { return m_bKeypadEnabled; }
+    virtual void setAccelerometerEnabled(bool enabled);
+    virtual bool isAccelerometerEnabled() const { return m_bAccelerometerEnabled; }
+
+    // Registration hook; the touch dispatcher decides how the layer is served.
+    virtual void registerWithTouchDispatcher();
+
+    // Single-touch (targeted) callbacks.
+    virtual bool ccTouchBegan(CCTouch* touch, CCEvent* event);
+    virtual void ccTouchMoved(CCTouch* touch, CCEvent* event);
+    virtual void ccTouchEnded(CCTouch* touch, CCEvent* event);
+    virtual void ccTouchCancelled(CCTouch* touch, CCEvent* event);
+    // Multi-touch (standard) callbacks.
+    virtual void ccTouchesBegan(CCSet* touches, CCEvent* event);
+    virtual void ccTouchesMoved(CCSet* touches, CCEvent* event);
+    virtual void ccTouchesEnded(CCSet* touches, CCEvent* event);
+    virtual void ccTouchesCancelled(CCSet* touches, CCEvent* event);
+
+    // Keys; this platform never delivers the back key.
+    virtual void keyBackClicked() {}
+    virtual void keyMenuClicked() {}
+
+  protected:
+    bool m_bTouchEnabled;
+    bool m_bKeypadEnabled;
+    bool m_bAccelerometerEnabled;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,34 @@
+#include "CCObject.h"
+
+#include <cassert>
+
+#include "CCAutoreleasePool.h"
+
+namespace cocos2d {
+
+namespace {
+unsigned int g_nextObjectId = 0;
+}
+
+CCObject::CCObject() : m_uID(++g_nextObjectId), m_uReference(1), m_uAutoReleaseCount(0) {}
+
+CCObject::~CCObject() {}
+
+void CCObject::retain() {
+    assert(m_uReference > 0);
+    ++m_uReference;
+}
+
+void CCObject::release() {
+    assert(m_uReference > 0);
+    if (--m_uReference == 0) delete this;
+}
+
+CCObject* CCObject::autorelease() {
+    CCAutoreleasePool::sharedPool()->addObject(this);
+    return this;
+}
+
+void CCObject::update(float) {}
+
+}  // namespace cocos2d

@@ -1,0 +1,73 @@
+#pragma once
+
+namespace cocos2d {
+
+// Base of every engine object: reference counted, polymorphic (dynamic_cast
+// works on any engine pointer). A new object has one reference; autorelease()
+// hands that reference to the pool, which drops it after the current frame.
+class CCObject {
+  public:
+    CCObject();
+    virtual ~CCObject();
+
+    void retain();
+    // Deletes the object when the last reference goes.
+    void release();
+    CCObject* autorelease();
+    unsigned int retainCount() const { return m_uReference; }
+    bool isSingleReference() const { return m_uReference == 1; }
+
+    // Called by the scheduler for targets registered with scheduleUpdate.
+    virtual void update(float dt);
+
+    unsigned int m_uID;
+
+  protected:
+    unsigned int m_uReference;
+    unsigned int m_uAutoReleaseCount;
+
+    friend class CCAutoreleasePool;
+};
+
+class CCNode;
+class CCEvent;
+
+typedef void (CCObject::*SEL_SCHEDULE)(float);
+typedef void (CCObject::*SEL_CallFunc)();
+typedef void (CCObject::*SEL_CallFuncN)(CCNode*);
+typedef void (CCObject::*SEL_MenuHandler)(CCObject*);
+typedef void (CCObject::*SEL_EventHandler)(CCEvent*);
+
+#define schedule_selector(_SELECTOR) (cocos2d::SEL_SCHEDULE)(&_SELECTOR)
+#define callfunc_selector(_SELECTOR) (cocos2d::SEL_CallFunc)(&_SELECTOR)
+#define callfuncN_selector(_SELECTOR) (cocos2d::SEL_CallFuncN)(&_SELECTOR)
+#define menu_selector(_SELECTOR) (cocos2d::SEL_MenuHandler)(&_SELECTOR)
+#define event_selector(_SELECTOR) (cocos2d::SEL_EventHandler)(&_SELECTOR)
+
+#define CC_SAFE_DELETE(p) \
+    do {                  \
+        delete (p);       \
+        (p) = nullptr;    \
+    } while (0)
+#define CC_SAFE_DELETE_ARRAY(p) \
+    do {                        \
+        delete[](p);            \
+        (p) = nullptr;          \
+    } while (0)
+#define CC_SAFE_RELEASE(p)     \
+    do {                       \
+        if (p) (p)->release(); \
+    } while (0)
+#define CC_SAFE_RELEASE_NULL(p) \
+    do {                        \
+        if (p) {                \
+            (p)->release();     \
+            (p) = nullptr;      \
+        }                       \
+    } while (0)
+#define CC_SAFE_RETAIN(p)     \
+    do {                      \
+        if (p) (p)->retain(); \
+    } while (0)
+
+}  // namespace cocos2d

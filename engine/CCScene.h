@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CCNode.h"
+
+namespace cocos2d {
+
+// Root of what the director shows; the size of the design area, placed by its
+// origin.
+class CCScene : public CCNode {
+  public:
+    CCScene();
+    static CCScene* create();
+    bool init() override;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <vector>
+
+#include "CCGeometry.h"
+#include "CCObject.h"
+#include "ccTypes.h"
+
+namespace cocos2d {
+
+class CCImage;
+
+// A picture for drawing. Its pixel size is known as soon as it is initialised;
+// the pixels go to GL on the first getName() made with a current GL context,
+// so sizes are right also where nothing can be drawn. Holds premultiplied
+// alpha.
+class CCTexture2D : public CCObject {
+  public:
+    CCTexture2D();
+    ~CCTexture2D() override;
+
+    bool initWithImage(CCImage* image);
+    // Null data gives an uninitialised GL texture (e.g. a render target),
+    // which needs a current context.
+    bool initWithData(const void* data, CCTexture2DPixelFormat format, unsigned int pixelsWide,
+                      unsigned int pixelsHigh, const CCSize& contentSize);
+
+    // The GL texture name, uploading first if needed; 0 without a context.
+    GLuint getName();
+    unsigned int getPixelsWide() const { return m_uPixelsWide; }
+    unsigned int getPixelsHigh() const { return m_uPixelsHigh; }
+    const CCSize& getContentSize() const { return m_tContentSize; }
+    CCSize getContentSizeInPixels() const { return m_tContentSize; }
+    CCTexture2DPixelFormat getPixelFormat() const { return m_ePixelFormat; }
+    bool hasPremultipliedAlpha() const { return true; }
+
+    // Applied now when uploaded, else at upload.
+    void setTexParameters(ccTexParams* params);
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+
+    // Forgets the GL name (the context that held it is gone); the next
+    // getName() uploads the kept pixels again.
+    void releaseGLTexture();
+
+  private:
+    void applyTexParameters();
+
+    GLuint m_uName;
+    unsigned int m_uPixelsWide;
+    unsigned int m_uPixelsHigh;
+    CCSize m_tContentSize;
+    CCTexture2DPixelFormat m_ePixelFormat;
+    ccTexParams m_params;
+    std::vector<unsigned char> m_pixels;
+    bool m_bHasPixels;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "CCObject.h"
+
+namespace cocos2d {
+
+class CCTexture2D;
+
+// One shared texture per picture file.
+class CCTextureCache : public CCObject {
+  public:
+    static CCTextureCache* sharedTextureCache();
+    static void purgeSharedTextureCache();
+
+    // The name is resolved against the resource root. A missing or broken
+    // picture gives null and one line on stderr naming it and the path tried.
+    CCTexture2D* addImage(const char* filename);
+    CCTexture2D* textureForKey(const char* filename);
+    void removeTexture(CCTexture2D* texture);
+    void removeTextureForKey(const char* filename);
+    void removeAllTextures();
+    // Drops textures nothing else holds.
+    void removeUnusedTextures();
+    // Releases the GL names of every texture, for a lost context; each is
+    // uploaded again when next drawn.
+    void releaseAllGLTextures();
+
+  private:
+    CCTextureCache();
+    ~CCTextureCache() override;
+
+    std::map<std::string, CCTexture2D*> m_textures;
+};
+
+}  // namespace cocos2d
