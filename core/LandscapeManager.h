@@ -1,8 +1,8 @@
 #pragma once
 
-#include <box2d/b2_math.h>
-
 #include <vector>
+
+#include "Box2DAdapter.h"
 
 // Turns a road profile into the terrain polyline (smoothed points in track
 // pixels) and the ground-height table (one entry per pixel column).

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <box2d/b2_math.h>
-
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Box2DAdapter.h"
 #include "ZTKTypes.h"
 
 class b2World;

@@ -14,51 +14,14 @@
 #include <vector>
 
 #include "CCFileUtils.h"
+#include "SaveFile.h"
 #include "TempFolder.h"
 #include "ZTKSettings.h"
 
 namespace {
 
-std::string Bytes(std::vector<int32_t> values) {
-    std::string bytes;
-    for (int32_t v : values) {
-        uint32_t u = static_cast<uint32_t>(v);
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((u >> (8 * i)) & 0xff));
-    }
-    return bytes;
-}
-
-int32_t ValueAt(const std::string& bytes, size_t offset) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
-    return static_cast<int32_t>(u);
-}
-
-// The file a fresh store writes: the mark, no coins, thirty ones.
-std::vector<int32_t> FreshValues() {
-    std::vector<int32_t> values(32, 1);
-    values[0] = 2010101;
-    values[1] = 0;
-    return values;
-}
-
-class ZTKSettingsTest : public ::testing::Test {
+class ZTKSettingsTest : public SaveFolderTest {
   protected:
-    void SetUp() override {
-        setenv("XDG_DATA_HOME", m_home.Path().c_str(), 1);
-        cocos2d::CCFileUtils::purgeFileUtils();
-        m_folder = cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath();
-        ASSERT_FALSE(m_folder.empty());
-    }
-    std::string FilePath() const { return m_folder + "data.data"; }
-    std::string FileBytes() const {
-        std::ifstream in(FilePath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    void WriteFile(const std::string& bytes) const {
-        std::ofstream(FilePath(), std::ios::binary) << bytes;
-    }
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
         DIR* dir = opendir(m_folder.c_str());
@@ -69,21 +32,18 @@ class ZTKSettingsTest : public ::testing::Test {
         closedir(dir);
         return names;
     }
-
-    TempFolder m_home;
-    std::string m_folder;
 };
 
 TEST_F(ZTKSettingsTest, FreshStartWritesTheDefaults) {
     ZTKSettings store;
-    EXPECT_EQ(store.GetFilePath(), FilePath());
+    EXPECT_EQ(store.GetFilePath(), SavePath());
     EXPECT_TRUE(FolderEntries().empty()) << "the constructor touches no file";
     store.Refresh();
 
-    const std::string bytes = FileBytes();
+    const std::string bytes = SavedBytes();
     ASSERT_EQ(bytes.size(), 128u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xF5\xAB\x1E\x00", 4));
-    EXPECT_EQ(bytes, Bytes(FreshValues()));
+    EXPECT_EQ(bytes, SaveBytes(FreshSaveValues()));
 
     int money = -1, car = -1, world = -1, level = -1;
     bool sound = false, music = false;
@@ -142,13 +102,13 @@ TEST_F(ZTKSettingsTest, EverySetterRewritesItsOffsetAtOnce) {
     };
     for (const SetterCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::remove(FilePath().c_str());
+        std::remove(SavePath().c_str());
         ZTKSettings store;
         store.Refresh();
         c.change(store);
-        std::vector<int32_t> expected = FreshValues();
+        std::vector<int32_t> expected = FreshSaveValues();
         for (auto& [offset, value] : c.expected) expected[offset / 4] = value;
-        EXPECT_EQ(FileBytes(), Bytes(expected));
+        EXPECT_EQ(SavedBytes(), SaveBytes(expected));
     }
 }
 
@@ -173,20 +133,20 @@ TEST_F(ZTKSettingsTest, QueriesFollowTheStoredValues) {
     EXPECT_FALSE(sound);
 
     EXPECT_EQ(store.GetLevelForWorld(5), 0);
-    EXPECT_EQ(FileBytes().size(), 128u);
+    EXPECT_EQ(SavedBytes().size(), 128u);
 }
 
 TEST_F(ZTKSettingsTest, ReadsOnceUntilRefreshed) {
-    std::vector<int32_t> values = FreshValues();
+    std::vector<int32_t> values = FreshSaveValues();
     values[1] = 500;
-    WriteFile(Bytes(values));
+    WriteSave(SaveBytes(values));
     ZTKSettings store;
     int money = 0;
     store.GetMoneyCount(money);
     EXPECT_EQ(money, 500);
 
     values[1] = 900;
-    WriteFile(Bytes(values));
+    WriteSave(SaveBytes(values));
     store.GetMoneyCount(money);
     EXPECT_EQ(money, 500) << "a loaded store does not read again";
     store.Refresh();
@@ -195,11 +155,11 @@ TEST_F(ZTKSettingsTest, ReadsOnceUntilRefreshed) {
 }
 
 TEST_F(ZTKSettingsTest, ForeignMarkIsReadAndReplaced) {
-    std::vector<int32_t> values = FreshValues();
+    std::vector<int32_t> values = FreshSaveValues();
     values[0] = 42;
     values[1] = 777;
     values[3] = 4;
-    WriteFile(Bytes(values));
+    WriteSave(SaveBytes(values));
     ZTKSettings store;
     store.Refresh();
     int money = 0, car = 0;
@@ -207,18 +167,18 @@ TEST_F(ZTKSettingsTest, ForeignMarkIsReadAndReplaced) {
     store.GetCarNumber(car);
     EXPECT_EQ(money, 777);
     EXPECT_EQ(car, 4);
-    EXPECT_EQ(ValueAt(FileBytes(), 0), 2010101);
+    EXPECT_EQ(SaveValueAt(SavedBytes(), 0), 2010101);
 }
 
 TEST_F(ZTKSettingsTest, LongFileIsCutTo128Bytes) {
-    std::vector<int32_t> values = FreshValues();
+    std::vector<int32_t> values = FreshSaveValues();
     values[1] = 31337;
-    WriteFile(Bytes(values) + std::string(72, '\x7f'));
+    WriteSave(SaveBytes(values) + std::string(72, '\x7f'));
     ZTKSettings store;
     store.Refresh();
-    const std::string bytes = FileBytes();
+    const std::string bytes = SavedBytes();
     EXPECT_EQ(bytes.size(), 128u);
-    EXPECT_EQ(ValueAt(bytes, 4), 31337);
+    EXPECT_EQ(SaveValueAt(bytes, 4), 31337);
 }
 
 TEST_F(ZTKSettingsTest, ShortFileKeepsValuesWhoseBytesAreMissing) {
@@ -226,19 +186,19 @@ TEST_F(ZTKSettingsTest, ShortFileKeepsValuesWhoseBytesAreMissing) {
     std::vector<int32_t> stored(32);
     stored[0] = 2010101;
     for (int i = 1; i < 32; ++i) stored[i] = 1000 + i;
-    const std::string whole = Bytes(stored);
+    const std::string whole = SaveBytes(stored);
     for (size_t length : {0u, 2u, 4u, 7u, 8u, 30u, 64u, 127u}) {
         SCOPED_TRACE(length);
-        WriteFile(whole.substr(0, length));
+        WriteSave(whole.substr(0, length));
         ZTKSettings store;
         store.Refresh();
-        const std::string bytes = FileBytes();
+        const std::string bytes = SavedBytes();
         ASSERT_EQ(bytes.size(), 128u);
-        std::vector<int32_t> expected = FreshValues();
+        std::vector<int32_t> expected = FreshSaveValues();
         for (size_t i = 1; i < 32; ++i) {
             if ((i + 1) * 4 <= length) expected[i] = stored[i];
         }
-        EXPECT_EQ(bytes, Bytes(expected));
+        EXPECT_EQ(bytes, SaveBytes(expected));
     }
 }
 
@@ -247,7 +207,7 @@ TEST_F(ZTKSettingsTest, ShortFileDoesNotUndoValuesSetBeforeTheRead) {
     store.Refresh();
     store.SetUpdEngineLevel(6, 1);
     store.SetMoneyCount(250);
-    WriteFile(FileBytes().substr(0, 9));  // mark and coin balance only
+    WriteSave(SavedBytes().substr(0, 9));  // mark and coin balance only
     store.Refresh();
     int engine = 0, money = 0;
     store.GetUpdEngineLevel(engine, 1);
@@ -261,24 +221,24 @@ TEST_F(ZTKSettingsTest, DestructorSavesOnceMore) {
         ZTKSettings store;
         store.Refresh();
         store.SetMoneyCount(99);
-        std::remove(FilePath().c_str());
+        std::remove(SavePath().c_str());
     }
-    EXPECT_EQ(ValueAt(FileBytes(), 4), 99);
+    EXPECT_EQ(SaveValueAt(SavedBytes(), 4), 99);
 }
 
 TEST_F(ZTKSettingsTest, ReplaceLeavesOpenReadersTheOldWholeFile) {
     ZTKSettings store;
     store.Refresh();
     store.SetMoneyCount(1);
-    int fd = open(FilePath().c_str(), O_RDONLY);
+    int fd = open(SavePath().c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     store.SetMoneyCount(2);
     char old[200];
     ssize_t n = read(fd, old, sizeof old);
     close(fd);
     ASSERT_EQ(n, 128);
-    EXPECT_EQ(ValueAt(std::string(old, 128), 4), 1);
-    EXPECT_EQ(ValueAt(FileBytes(), 4), 2);
+    EXPECT_EQ(SaveValueAt(std::string(old, 128), 4), 1);
+    EXPECT_EQ(SaveValueAt(SavedBytes(), 4), 2);
     EXPECT_EQ(FolderEntries().size(), 1u);
 }
 
@@ -309,7 +269,7 @@ TEST(ZTKSettingsNoFolder, WorksInMemoryWhenNoFolderCanBeMade) {
 }
 
 TEST_F(ZTKSettingsTest, FolderThatCannotTakeTheFileKeepsValuesInMemory) {
-    ASSERT_EQ(mkdir(FilePath().c_str(), 0755), 0);  // the name is taken by a folder
+    ASSERT_EQ(mkdir(SavePath().c_str(), 0755), 0);  // the name is taken by a folder
     ZTKSettings store;
     store.Refresh();
     store.SetMoneyCount(55);
@@ -342,11 +302,11 @@ TEST_F(ZTKSettingsTest, KilledWhileSavingLeavesAWholeFile) {
         int status = 0;
         waitpid(child, &status, 0);
 
-        const std::string bytes = FileBytes();
+        const std::string bytes = SavedBytes();
         ASSERT_EQ(bytes.size(), 128u) << "round " << round;
-        std::vector<int32_t> expected = FreshValues();
-        expected[1] = ValueAt(bytes, 4);
-        ASSERT_EQ(bytes, Bytes(expected)) << "round " << round;
+        std::vector<int32_t> expected = FreshSaveValues();
+        expected[1] = SaveValueAt(bytes, 4);
+        ASSERT_EQ(bytes, SaveBytes(expected)) << "round " << round;
         ASSERT_GE(expected[1], 0);
     }
 }

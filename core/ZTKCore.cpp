@@ -1,0 +1,446 @@
+#include "ZTKCore.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "Car.h"
+#include "LandscapeManager.h"
+#include "ZTKSettings.h"
+
+ZTKCore* g_ZTKCore = nullptr;
+
+namespace {
+
+// A level without an entry in the table.
+const int kDistanceBeyondTable = 6584;
+
+const int kPurchaseCar = 1;
+const int kPurchaseWorld = 2;
+const int kPurchaseAwd = 3;
+const int kPurchaseTires = 4;
+const int kPurchaseSuspension = 5;
+const int kPurchaseEngine = 6;
+
+const int kLevelDistances[] = {345,  640,  870,  995,  1175, 1370, 1735, 2290, 2560, 2695,
+                               2855, 3020, 3120, 3360, 3550, 3850, 4108, 4345, 4563, 4940,
+                               5115, 5292, 5550, 5680, 5980, 6177, 6340, 6475};
+
+const int kUpgradePrices[] = {0, 2000, 4500, 8000, 12500, 15000, 18000, 24500, 32000, 40500};
+
+}  // namespace
+
+ZTKCore::ZTKCore()
+    : m_designWidth(0),
+      m_designHeight(0),
+      m_halfWidth(0),
+      m_halfHeight(0),
+      m_displayWidth(0),
+      m_displayHeight(0),
+      m_scaleX(0),
+      m_scaleY(0),
+      m_scale(0),
+      m_sceneType(ZTKSceneNone),
+      m_worldNumber(1),
+      m_landscape(nullptr),
+      m_world(nullptr),
+      m_timeStep(0),
+      m_carNumber(1),
+      m_car(nullptr),
+      m_layer(nullptr),
+      m_roadBody(nullptr),
+      m_leftWallBody(nullptr),
+      m_rightWallBody(nullptr),
+      m_leftWallStartX(0),
+      m_canisterBody(nullptr),
+      m_roadLength(0),
+      m_lastCanisterX(0),
+      m_nextCoinRowX(0),
+      m_coinBodies(),
+      m_money(0),
+      m_settings(nullptr),
+      m_soundOn(true),
+      m_paused(false),
+      m_fullStepAfterPause(false),
+      m_splashShown(false),
+      m_motorSound1(0),
+      m_motorSound2(0),
+      m_motorSound3(0),
+      m_runCoins(0),
+      m_runDistance(0),
+      m_airTimes(0),
+      m_flips(0),
+      m_backFlips(0),
+      m_musicOn(true),
+      m_quarterHeight(0),
+      m_neckFlips(0) {
+    std::srand(static_cast<unsigned int>(std::time(nullptr)));
+    m_landscape = new LandscapeManager();
+    m_timeStep = 1.0f / 60.0f;
+    m_settings = new ZTKSettings();
+    m_settings->Refresh();
+    m_settings->GetMoneyCount(m_money);
+    m_settings->GetSoundStatus(m_soundOn);
+    m_settings->GetMusicStatus(m_musicOn);
+    m_settings->GetCarNumber(m_carNumber);
+    m_settings->GetWorldNumber(m_worldNumber);
+    BuildPriceTable();
+    BuildLevelTable();
+}
+
+ZTKCore::~ZTKCore() {
+    delete m_car;
+    m_car = nullptr;
+    delete m_world;
+    m_world = nullptr;
+    delete m_landscape;
+    m_landscape = nullptr;
+    m_settings->SetMoneyCount(m_money);
+    delete m_settings;
+    m_settings = nullptr;
+}
+
+// Sizes
+
+void ZTKCore::SetOriginalSizeScene(float w, float h) {
+    m_designWidth = w;
+    m_designHeight = h;
+    m_quarterHeight = h * 0.25f;
+    m_halfWidth = w * 0.5f;
+    m_halfHeight = h * 0.5f;
+    CalculateScaleFactor();
+}
+
+void ZTKCore::SetDispalaySize(float w, float h) {
+    m_displayWidth = w;
+    m_displayHeight = h;
+    CalculateScaleFactor();
+}
+
+void ZTKCore::CalculateScaleFactor() {
+    if (!(m_designWidth > 0) || !(m_designHeight > 0) || !(m_displayWidth > 0) ||
+        !(m_displayHeight > 0)) {
+        return;
+    }
+    m_scaleX = m_displayWidth / m_designWidth;
+    m_scaleY = m_displayHeight / m_designHeight;
+    m_scale = m_scaleX < m_scaleY ? m_scaleX : m_scaleY;
+}
+
+// Pause and splash
+
+bool ZTKCore::IsFirstSplash() {
+    const bool shownBefore = m_splashShown;
+    m_splashShown = true;
+    return shownBefore;
+}
+
+// Coins
+
+void ZTKCore::AddMoney(int n) {
+    m_money += n;
+    m_runCoins += n;
+}
+
+void ZTKCore::SaveMonetsCount() {
+    m_settings->SetMoneyCount(m_money);
+}
+
+const char* ZTKCore::GetMoneyCountAsString() {
+    m_moneyText.clear();
+    AddIntToString(m_money, m_moneyText);
+    return m_moneyText.c_str();
+}
+
+void ZTKCore::AddIntToString(int n, std::string& s) {
+    s += std::to_string(n);
+}
+
+void ZTKCore::Add100000CoinsForTest() {
+    m_money += 100000;
+    SaveMonetsCount();
+}
+
+float ZTKCore::GetAirTimes() {
+    return std::trunc(m_airTimes);
+}
+
+// Progress forwarded to the store
+
+void ZTKCore::SetNewBestDistanceForWorld(int world, int distance) {
+    m_settings->SetNewBestDistanceForWorld(distance, world);
+}
+
+int ZTKCore::GetBestDistanceForWorld(int world) {
+    return m_settings->GetBestDistanceForWorld(world);
+}
+
+void ZTKCore::SetNewLevelForWorld(int world, int level) {
+    m_settings->SetNewLevelForWorld(level, world);
+}
+
+int ZTKCore::GetLevelForWorld(int world) {
+    return m_settings->GetLevelForWorld(world);
+}
+
+void ZTKCore::SetNumberOfCar(int n) {
+    m_carNumber = n;
+    m_settings->SetCarNumber(n);
+}
+
+void ZTKCore::SetNumberOfCar(ZTKCarNumber n) {
+    SetNumberOfCar(static_cast<int>(n));
+}
+
+void ZTKCore::SetNumberOfWorld(int n) {
+    m_worldNumber = n;
+    m_settings->SetWorldNumber(n);
+}
+
+void ZTKCore::SetNumberOfWorld(ZTKWorldNumber n) {
+    SetNumberOfWorld(static_cast<int>(n));
+}
+
+int ZTKCore::GetUpdAwdLevel() {
+    int level = 0;
+    m_settings->GetUpdAwdLevel(level, m_carNumber);
+    return level;
+}
+
+int ZTKCore::GetUpdTiresLevel() {
+    int level = 0;
+    m_settings->GetUpdTiresLevel(level, m_carNumber);
+    return level;
+}
+
+int ZTKCore::GetUpdSuspensionLevel() {
+    int level = 0;
+    m_settings->GetUpdSuspensionLevel(level, m_carNumber);
+    return level;
+}
+
+int ZTKCore::GetUpdEngineLevel() {
+    int level = 0;
+    m_settings->GetUpdEngineLevel(level, m_carNumber);
+    return level;
+}
+
+// Prices, purchases and the level table
+
+void ZTKCore::BuildPriceTable() {
+    const int carPrices[] = {0, 50000, 65000, 75000};
+    const int worldPrices[] = {0, 250000, 300000, 350000};
+    for (int level = 1; level <= 4; ++level) {
+        m_prices[kPurchaseCar][level] = carPrices[level - 1];
+        m_prices[kPurchaseWorld][level] = worldPrices[level - 1];
+    }
+    for (int type = kPurchaseAwd; type <= kPurchaseEngine; ++type) {
+        for (int level = 1; level <= 10; ++level) m_prices[type][level] = kUpgradePrices[level - 1];
+    }
+}
+
+void ZTKCore::BuildLevelTable() {
+    int level = 1;
+    for (int metres : kLevelDistances) m_levelDistances[level++] = metres;
+}
+
+int ZTKCore::GetCostValue(int type, int level) {
+    auto byType = m_prices.find(type);
+    if (byType == m_prices.end()) return -1;
+    auto byLevel = byType->second.find(level);
+    if (byLevel == byType->second.end()) return -1;
+    return byLevel->second;
+}
+
+bool ZTKCore::GetIsOpened(int type, int n) {
+    switch (type) {
+        case kPurchaseCar:
+            return m_settings->GetCarIsOpened(n);
+        case kPurchaseWorld:
+            return m_settings->GetWorldIsOpened(n);
+        case kPurchaseAwd:
+            return m_settings->GetUpdAwdIsOpened(n, m_carNumber);
+        case kPurchaseTires:
+            return m_settings->GetUpdTiresIsOpened(n, m_carNumber);
+        case kPurchaseSuspension:
+            return m_settings->GetUpdSuspensionIsOpened(n, m_carNumber);
+        case kPurchaseEngine:
+            return m_settings->GetUpdEngineIsOpened(n, m_carNumber);
+        default:
+            return false;
+    }
+}
+
+bool ZTKCore::GetIsPurchase(int type, int level) {
+    if (type == kPurchaseWorld) return false;
+    return m_money >= GetCostValue(type, level);
+}
+
+void ZTKCore::PurchaseProcessViaGameCoins(int type, int level) {
+    if (GetIsOpened(type, level)) return;
+    if (!GetIsPurchase(type, level)) return;
+    const int cost = GetCostValue(type, level);
+    // Something without a price is not for sale; paying -1 would add a coin.
+    if (cost < 0) return;
+    m_money -= cost;
+    m_settings->SetMoneyCount(m_money);
+    switch (type) {
+        case kPurchaseCar:
+            m_settings->SetCarNumber(level);
+            break;
+        case kPurchaseWorld:
+            m_settings->SetWorldNumber(level);
+            break;
+        case kPurchaseAwd:
+            m_settings->SetUpdAwdLevel(level, m_carNumber);
+            break;
+        case kPurchaseTires:
+            m_settings->SetUpdTiresLevel(level, m_carNumber);
+            break;
+        case kPurchaseSuspension:
+            m_settings->SetUpdSuspensionLevel(level, m_carNumber);
+            break;
+        case kPurchaseEngine:
+            m_settings->SetUpdEngineLevel(level, m_carNumber);
+            break;
+        default:
+            break;
+    }
+}
+
+void ZTKCore::SetUpdAwdLevel(int level) {
+    m_settings->SetUpdAwdLevel(level, m_carNumber);
+}
+void ZTKCore::SetUpdTiresLevel(int level) {
+    m_settings->SetUpdTiresLevel(level, m_carNumber);
+}
+void ZTKCore::SetUpdSuspensionLevel(int level) {
+    m_settings->SetUpdSuspensionLevel(level, m_carNumber);
+}
+void ZTKCore::SetUpdEngineLevel(int level) {
+    m_settings->SetUpdEngineLevel(level, m_carNumber);
+}
+
+int ZTKCore::GetDistanceForNextLevel(int level) {
+    auto found = m_levelDistances.find(level);
+    return found == m_levelDistances.end() ? kDistanceBeyondTable : found->second;
+}
+
+void ZTKCore::OpenURLForMore() {}
+
+// Terrain
+
+void ZTKCore::GenerateLandscape() {
+    m_landscape->ClearLandscape();
+    m_landscape->ReadLandscapeFromFile(299.0f * m_designWidth);
+}
+
+std::vector<b2Vec2>& ZTKCore::GetLandscapeVector() {
+    return m_landscape->GetLanscapeVector();
+}
+
+std::vector<int>& ZTKCore::GetYbyXVector() {
+    return m_landscape->GetYbyXVector();
+}
+
+// Sound switches
+
+bool ZTKCore::GetSoundStatus() {
+    bool on = true;
+    m_settings->GetSoundStatus(on);
+    return on;
+}
+
+bool ZTKCore::GetMusicStatus() {
+    bool on = true;
+    m_settings->GetMusicStatus(on);
+    return on;
+}
+
+// Asset names
+
+namespace {
+
+const char* const kNoPicture = "";
+
+const char* ByCar(int car, const char* car1, const char* car2, const char* car3, const char* car4) {
+    switch (car) {
+        case ZTKCarJeep:
+            return car1;
+        case ZTKCarArmored:
+            return car2;
+        case ZTKCarSafari:
+            return car3;
+        case ZTKCarGhostRider:
+            return car4;
+        default:
+            return kNoPicture;
+    }
+}
+
+}  // namespace
+
+const char* ZTKCore::GetFileNameBG() {
+    return m_worldNumber == ZTKWorldGreen ? "img/w1_bg.png" : kNoPicture;
+}
+const char* ZTKCore::GetFileNameBG2() {
+    return m_worldNumber == ZTKWorldGreen ? "img/w1_bg2.png" : kNoPicture;
+}
+const char* ZTKCore::GetFileNameBG3() {
+    return m_worldNumber == ZTKWorldGreen ? "img/w1_bg3.png" : kNoPicture;
+}
+const char* ZTKCore::GetGroundTextureFileName() {
+    return m_worldNumber == ZTKWorldGreen ? "img/w1_ground_texture.png" : kNoPicture;
+}
+const char* ZTKCore::GetFileNameLeftLimiter() {
+    return m_worldNumber == ZTKWorldGreen ? "img/w1_limiter_left.png" : kNoPicture;
+}
+const char* ZTKCore::GetFileNameRightLimiter() {
+    return m_worldNumber == ZTKWorldGreen ? "img/w1_limiter_right.png" : kNoPicture;
+}
+const char* ZTKCore::GetFileNameClouds() {
+    return m_worldNumber == ZTKWorldGreen ? "img/w1_clouds.png" : kNoPicture;
+}
+const char* ZTKCore::GetFileNameTrees() {
+    return m_worldNumber == ZTKWorldGreen ? "img/w1_trees.png" : kNoPicture;
+}
+const char* ZTKCore::GetFileNameMonets() {
+    return m_worldNumber == ZTKWorldGreen ? "img/monets.png" : kNoPicture;
+}
+float ZTKCore::GetGrassHeight() {
+    return m_worldNumber == ZTKWorldGreen ? 66.0f : 10.0f;
+}
+
+const char* ZTKCore::GetFileNameCarBody() {
+    return ByCar(m_carNumber, "img/car1_car.png", "img/car2_car.png", "img/car3_car.png",
+                 "img/car4_car.png");
+}
+const char* ZTKCore::GetFileNameWheelFront() {
+    return ByCar(m_carNumber, "img/car1_wheel_1.png", "img/car2_wheel_1.png",
+                 "img/car3_wheel_1.png", "img/car4_wheel_1.png");
+}
+const char* ZTKCore::GetFileNameWheelBack() {
+    return ByCar(m_carNumber, "img/car1_wheel_1.png", "img/car2_wheel_1.png",
+                 "img/car3_wheel_1.png", "img/car4_wheel_2.png");
+}
+bool ZTKCore::GetIsWheelOverBodyOfCar() {
+    return m_carNumber == ZTKCarGhostRider;
+}
+const char* ZTKCore::GetFileNameManBody() {
+    return "img/car1_man_1_body.png";
+}
+const char* ZTKCore::GetFileNameManHead() {
+    return "img/car1_man_1_head.png";
+}
+const char* ZTKCore::GetFileNameMotorSound1() {
+    return ByCar(m_carNumber, "sound/motor_1_jeep.wav", "sound/motor_1_armored.wav",
+                 "sound/motor_1_safari.wav", "sound/motor_1_sport.wav");
+}
+const char* ZTKCore::GetFileNameMotorSound2() {
+    return ByCar(m_carNumber, "sound/motor_2_jeep.wav", "sound/motor_2_armored.wav",
+                 "sound/motor_2_safari.wav", "sound/motor_2_sport.wav");
+}
+const char* ZTKCore::GetFileNameMotorSound3() {
+    return ByCar(m_carNumber, "sound/motor_3_jeep.wav", "sound/motor_3_armored.wav",
+                 "sound/motor_3_safari.wav", "sound/motor_3_sport.wav");
+}
