@@ -4,7 +4,7 @@ Sizes and sheet cells are fixed by the game code that cuts the pictures;
 the cells listed here are the ones the code cuts, kept beside the sizes so a
 reader can check both at once."""
 
-from . import kit
+from . import kit, scenery, vehicles
 
 # Cells (x, y, w, h) that the game cuts from a sheet.
 CELLS = {
@@ -112,6 +112,8 @@ _SIZES = [
 def _makers():
     """Name -> drawing function (size -> PIL image); stand-ins where none."""
     makers = {}
+    for part in (scenery, vehicles):
+        makers.update(part.makers())
     return makers
 
 
