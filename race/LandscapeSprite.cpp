@@ -5,6 +5,7 @@
 #include "CCGLProgram.h"
 #include "CCRenderTexture.h"
 #include "CCShaderCache.h"
+#include "CCTexture2D.h"
 #include "ZTKCore.h"
 #include "ccGLStateCache.h"
 

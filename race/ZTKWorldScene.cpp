@@ -1,10 +1,22 @@
 #include "ZTKWorldScene.h"
 
 #include "BonusBroker.h"
+#include "CCAnimate.h"
+#include "CCAnimation.h"
+#include "CCArray.h"
+#include "CCFollow.h"
+#include "CCLabelBMFont.h"
+#include "CCMenu.h"
+#include "CCMenuItemSprite.h"
+#include "CCRepeatForever.h"
+#include "CCSequence.h"
+#include "CCSprite.h"
+#include "CCSpriteBatchNode.h"
+#include "CCSpriteFrame.h"
+#include "CCTextureCache.h"
 #include "ElementManager.h"
 #include "LandscapeSprite.h"
 #include "ZTKCore.h"
-#include "cocos2d.h"
 
 using namespace cocos2d;
 
@@ -14,6 +26,42 @@ float WidthOf(CCSprite* sprite) {
 }
 float HeightOf(CCSprite* sprite) {
     return sprite ? sprite->boundingBox().size.height : 0.0f;
+}
+
+const unsigned int kSheetCapacity = 29;
+const float kFrameDelay = 0.05f;
+
+// The camera follow keeps the chassis at half the screen height within this band.
+CCRect FollowRect() {
+    return CCRect(0, -1000, g_ZTKCore->GetWidth(), g_ZTKCore->GetHeight() + 3000);
+}
+
+// A sprite cut from a batch's picture, hidden until its mover shows it.
+CCSprite* SheetSprite(CCSpriteBatchNode* sheet, const CCRect& rect, int z) {
+    CCSprite* sprite = CCSprite::create();
+    sprite->initWithTexture(sheet->getTexture(), rect);
+    sheet->addChild(sprite, z);
+    sprite->setVisible(false);
+    return sprite;
+}
+
+CCLabelBMFont* Label(const char* text, const char* font, float width, float scale, float x,
+                     float y) {
+    CCLabelBMFont* label = CCLabelBMFont::create(text, font, width);
+    label->setScale(scale);
+    label->setPosition(ccp(x, y));
+    return label;
+}
+
+// Shows frames [first, first + count) of the list and plays them in a loop.
+CCSprite* AnimatedSprite(CCArray* frames, unsigned int first, unsigned int count) {
+    CCSprite* sprite =
+        CCSprite::createWithSpriteFrame(static_cast<CCSpriteFrame*>(frames->objectAtIndex(first)));
+    CCArray* loop = CCArray::createWithCapacity(count);
+    for (unsigned int i = first; i < first + count; ++i) loop->addObject(frames->objectAtIndex(i));
+    CCAnimate* animate = CCAnimate::create(CCAnimation::createWithSpriteFrames(loop, kFrameDelay));
+    sprite->runAction(CCRepeatForever::create(CCSequence::create(animate, NULL)));
+    return sprite;
 }
 }  // namespace
 
