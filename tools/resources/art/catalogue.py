@@ -1,41 +1,9 @@
 """Every picture the game loads: its file name, its size and who draws it.
 
-Sizes and sheet cells are fixed by the game code that cuts the pictures;
-the cells listed here are the ones the code cuts, kept beside the sizes so a
-reader can check both at once."""
+The sizes are fixed by the game: several feed the physics, others place
+children or cut sheets (sheet cells: cells.py)."""
 
-from . import kit, scenery, vehicles
-
-# Cells (x, y, w, h) that the game cuts from a sheet.
-CELLS = {
-    "w1_clouds.png": [(0, 0, 200, 85), (200, 0, 155, 73), (355, 0, 125, 61), (0, 85, 480, 85), (0, 170, 480, 81)],
-    "w1_trees.png": [(0, 0, 145, 244), (146, 0, 119, 207), (266, 0, 210, 237), (476, 0, 180, 208)],
-    "monets.png": [(50 * i, 0, 50, 50) for i in range(5)],
-    "finish_flag_ani.png": [(76 * (i % 6), 127 * (i // 6), 76, 127) for i in range(12)],
-    "green_sand.png": [(652 - 163 * (i % 5), 435 - 87 * (i // 5), 163, 87) for i in range(30)],
-    "btns.png": [(x, 81 * r, 292, 81) for r in range(10) for x in (0, 292)]
-    + [(0, 893, 146, 80), (146, 893, 146, 80), (292, 893, 146, 80), (438, 893, 146, 80)],
-    "sound_status.png": [(0, 0, 50, 40), (50, 0, 50, 40)],
-    "music_btn.png": [(0, 0, 62, 40), (62, 0, 62, 40)],
-    "arrows.png": [(0, 0, 50, 140), (50, 0, 50, 140)],
-    "center_obj_frames.png": [(0, 0, 530, 328), (0, 328, 530, 328)],
-}
-
-
-def plain(name, size):
-    """A flat stand-in: the picture's area and each of its cells outlined."""
-    w, h = size
-    cv = kit.Canvas(w, h, ss=1)
-    cells = CELLS.get(name, [(0, 0, w, h)])
-    for i, (x, y, cw, ch) in enumerate(cells):
-        c = kit.mix(kit.SKY, kit.ORANGE, (i % 5) / 4.0)
-        kit.ink(cv, kit.Rect(x + 1, y + 1, x + cw - 1, y + ch - 1), c, ow=1, shade_color=False, light_color=False)
-    return cv.image()
-
-
-def _stub(name):
-    return lambda size: plain(name, size)
-
+from . import hud, kit, menus, scenery, vehicles
 
 _SIZES = [
     # world 1 scenery
@@ -109,17 +77,14 @@ _SIZES = [
 ]
 
 
-def _makers():
-    """Name -> drawing function (size -> PIL image); stand-ins where none."""
-    makers = {}
-    for part in (scenery, vehicles):
-        makers.update(part.makers())
-    return makers
-
-
 def _pictures():
-    makers = _makers()
-    return [(name, size, makers.get(name, _stub(name))) for name, size in _SIZES]
+    makers = {}
+    for part in (scenery, vehicles, hud, menus):
+        makers.update(part.makers())
+    missing = [name for name, _ in _SIZES if name not in makers]
+    if missing:
+        raise RuntimeError("no drawing for " + ", ".join(missing))
+    return [(name, size, makers[name]) for name, size in _SIZES]
 
 
 PICTURES = _pictures()

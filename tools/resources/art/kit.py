@@ -1,7 +1,6 @@
 """Drawing kit shared by every picture: supersampled canvas, outlined cartoon
 shapes with a flat fill and one shade, bold text, deterministic PNG output."""
 
-import math
 import os
 
 import numpy as np
@@ -228,11 +227,14 @@ def ink(cv, prims, fill, outline=INK, ow=2.5, shade_color=None, light_color=None
     return m
 
 
-def flat(cv, prims, color, alpha=255):
-    """A plain fill without outline or shade (details, shadows, glints)."""
+def flat(cv, prims, color, alpha=255, clip=None):
+    """A plain fill without outline or shade (details, shadows, glints),
+    optionally kept inside the mask `clip` (decals on a body)."""
     if not isinstance(prims, (list, tuple)):
         prims = [prims]
     m = shape_mask(cv, prims)
+    if clip is not None:
+        m = ImageChops.multiply(m, clip)
     cv.paint(m, color, alpha)
     return m
 
@@ -303,7 +305,3 @@ def save(img, out_dir, name, size):
         raise ValueError("%s is %dx%d, expected %dx%d" % ((name,) + img.size + tuple(size)))
     path = os.path.join(out_dir, "img", name)
     img.save(path, format="PNG", optimize=False, compress_level=9)
-
-
-def deg(a):
-    return math.radians(a)

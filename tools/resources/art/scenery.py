@@ -4,9 +4,10 @@ signs, the finish flag and the sand splash."""
 import math
 
 import numpy as np
-from PIL import Image, ImageFilter
+from PIL import Image
 
 from . import kit
+from .cells import SHEETS
 from .kit import Ellipse, Line, Poly, Rect, ink, flat
 
 # The sky column: w1_bg3 below, w1_bg in the middle, copies of w1_bg2 above.
@@ -100,7 +101,11 @@ def ground_texture(size):
         band = np.clip(1.0 - np.abs(rows - wav[None, :]) / th, 0, 1) * 0.55
         for ch in range(3):
             arr[..., ch] = arr[..., ch] * (1 - band) + c[ch] * band
-    cv.im = kit.to_image(arr).resize((w * 2, h * 2))
+    soil = kit.to_image(arr).resize((w * 2, h * 2))
+    top = 24 + 3 * np.sin(2 * np.pi * 4 * x / w) + 2 * np.sin(2 * np.pi * 9 * x / w + 1)
+    lip = 56 + 3 * np.sin(2 * np.pi * 6 * x / w + 2) + 2 * np.sin(2 * np.pi * 17 * x / w)
+    # above the grass the texture stays clear: blades only
+    cv.im.paste(soil, (0, 0), kit.shape_mask(cv, [Rect(-2, 40, w + 2, h + 2)]))
     # pebbles, drawn wrapped so the tile repeats
     for _ in range(70):
         px, py = r.uniform(0, w), r.uniform(80, h - 10)
@@ -110,8 +115,6 @@ def ground_texture(size):
             flat(cv, Ellipse(px + dx, py, rx + 1, ry + 1), kit.SOIL_DEEP)
             flat(cv, Ellipse(px + dx, py - 0.6, rx, ry), col)
     # grass: solid band, a darker lip that hangs into the soil, blades on top
-    top = 24 + 3 * np.sin(2 * np.pi * 4 * x / w) + 2 * np.sin(2 * np.pi * 9 * x / w + 1)
-    lip = 56 + 3 * np.sin(2 * np.pi * 6 * x / w + 2) + 2 * np.sin(2 * np.pi * 17 * x / w)
     band = Poly([(i, top[i % w]) for i in range(0, w + 1, 4)] + [(w, lip[0] + 2)] + [(i, lip[i % w]) for i in range(w, -1, -4)])
     flat(cv, band, kit.GRASS_DARK)
     inner = Poly([(i, top[i % w] + 1) for i in range(0, w + 1, 4)] + [(i, lip[i % w] - 7) for i in range(w, -1, -4)])
@@ -130,9 +133,7 @@ def ground_texture(size):
         dx0 = k * w / 24.0 + 6
         for dx in (-w, 0, w):
             flat(cv, Ellipse(dx0 + dx, lip[int(dx0) % w] - 1, 5, 4), kit.GRASS_DARK)
-    img = cv.image()
-    # the top rows above the blades stay clear
-    return img
+    return cv.image()
 
 
 # -- trees and clouds ----------------------------------------------------------
@@ -175,10 +176,8 @@ def trees(size):
 def _keep_cells(img, name):
     """Clears every pixel outside the sheet's cells so no sprite shows a
     neighbour's edge."""
-    from .catalogue import CELLS
-
     m = Image.new("L", img.size, 0)
-    for x, y, cw, ch in CELLS[name]:
+    for x, y, cw, ch in SHEETS[name]:
         m.paste(255, (x, y, x + cw, y + ch))
     out = Image.new("RGBA", img.size)
     out.paste(img, (0, 0), m)
@@ -216,12 +215,11 @@ def _fog(w, h, seed):
 def clouds(size):
     w, h = size
     cv = kit.Canvas(w, h, ss=2)
-    _cloud(cv, 0, 0, 200, 85)
-    _cloud(cv, 200, 0, 155, 73)
-    _cloud(cv, 355, 0, 125, 61)
+    for cell in SHEETS["w1_clouds.png"][:3]:
+        _cloud(cv, *cell)
     img = _keep_cells(cv.image(), "w1_clouds.png")
-    img.alpha_composite(_fog(480, 85, 1), (0, 85))
-    img.alpha_composite(_fog(480, 81, 2), (0, 170))
+    for seed, (x, y, fw, fh) in enumerate(SHEETS["w1_clouds.png"][3:], 1):
+        img.alpha_composite(_fog(fw, fh, seed), (x, y))
     return img
 
 
@@ -247,8 +245,7 @@ def limiter(size, face_x, mirror):
     ink(cv, Rect(fx0, 20, fx1, h + 4), kit.YELLOW, ow=2.0, shade_color=False, light_color=False)
     clip = kit.shape_mask(cv, [Rect(fx0, 20, fx1, h + 4)])
     for y in range(10, h, 24):
-        m = kit.shape_mask(cv, [Poly([(fx0, y), (fx1, y - 10), (fx1, y + 2), (fx0, y + 12)])])
-        cv.paint(kit.ImageChops.multiply(m, clip), kit.INK)
+        flat(cv, Poly([(fx0, y), (fx1, y - 10), (fx1, y + 2), (fx0, y + 12)]), kit.INK, clip=clip)
     # cross bars tie the logs together
     for y in (120, 300):
         ink(cv, Rect(x0 + 2, y, x1 - 2, y + 12, 3), kit.shade(kit.WOOD, 0.8), ow=2.0)
@@ -277,8 +274,7 @@ def deflector(size):
     ink(cv, Rect(3, 8, 77, 58, 5), kit.YELLOW, ow=2.4, depth=0.12)
     clip = kit.shape_mask(cv, [Rect(3, 8, 77, 58, 5)])
     for x in (14, 36, 58):
-        m = kit.shape_mask(cv, [Poly([(x - 8, 14), (x, 14), (x + 12, 33), (x, 52), (x - 8, 52), (x + 4, 33)])])
-        cv.paint(kit.ImageChops.multiply(m, clip), kit.INK)
+        flat(cv, Poly([(x - 8, 14), (x, 14), (x + 12, 33), (x, 52), (x - 8, 52), (x + 4, 33)]), kit.INK, clip=clip)
     return cv.image()
 
 
@@ -289,17 +285,18 @@ def finish_flag(size):
     """12 frames of a chequered flag waving; frame 11 leads into frame 0."""
     w, h = size
     sheet = Image.new("RGBA", (w, h))
-    for i in range(12):
-        cv = kit.Canvas(76, 127, ss=4)
+    for i, (x, y, cw, ch) in enumerate(SHEETS["finish_flag_ani.png"]):
+        cv = kit.Canvas(cw, ch, ss=4)
         ph = 2 * math.pi * i / 12.0
-        fx0, fx1, fy0, fy1 = 10.0, 72.0, 8.0, 52.0
+        fx0, fx1, fy0, fy1 = 10.0, 74.0, 10.0, 52.0
         n = 6
         rows = 4
 
         def pt(u, v):
-            amp = 5.0 * u
-            x = fx0 + (fx1 - fx0) * u - 2.0 * u * (1 + math.cos(2 * math.pi * u * 1.2 - ph)) * 0.5
-            y = fy0 + (fy1 - fy0) * v + amp * math.sin(2 * math.pi * u * 1.2 - ph)
+            # a travelling wave, growing towards the free end
+            amp = 7.5 * u
+            x = fx0 + (fx1 - fx0) * u - 4.0 * u * (1 + math.cos(2 * math.pi * u * 1.2 - ph)) * 0.5
+            y = fy0 + (fy1 - fy0) * v + amp * math.sin(2 * math.pi * u * 1.2 - ph) + 3.0 * u * v
             return (x, y)
 
         outline = [pt(u / 20.0, 0) for u in range(21)] + [pt(1 - u / 20.0, 1) for u in range(21)]
@@ -315,10 +312,10 @@ def finish_flag(size):
             s = math.cos(2 * math.pi * (u0 + u1) * 0.6 - ph)
             if s < 0:
                 q = [pt(u0, 0), pt(u1, 0), pt(u1, 1), pt(u0, 1)]
-                flat(cv, Poly(q), kit.SKY_HIGH, int(-s * 50))
+                flat(cv, Poly(q), kit.SKY_HIGH, int(-s * 70))
         ink(cv, Rect(5, 3, 11, 131), kit.STEEL, ow=1.8, shade_color=False)
         ink(cv, Ellipse(8, 4, 4), kit.YELLOW, ow=1.6, shade_color=False)
-        sheet.alpha_composite(cv.image(), (76 * (i % 6), 127 * (i // 6)))
+        sheet.alpha_composite(cv.image(), (x, y))
     return sheet
 
 
@@ -329,19 +326,19 @@ def sand_splash(size):
     sheet = Image.new("RGBA", (w, h))
     r = kit.rng(3)
     parts = [(r.uniform(0, 1), r.uniform(60, 140), r.uniform(40, 90), r.uniform(2.5, 5.5), r.uniform(0, 1)) for _ in range(18)]
-    for i in range(30):
-        cv = kit.Canvas(163, 87, ss=2)
+    for i, (x, y, cw, ch) in enumerate(SHEETS["green_sand.png"]):
+        cv = kit.Canvas(cw, ch, ss=2)
         t = i / 30.0
         for off, vx, vy, rad, tint in parts:
             a = (t + off) % 1.0
-            x = 150 - vx * a
-            y = 80 - vy * a * 1.6 + 70 * a * a * 1.6
+            px = 150 - vx * a
+            py = 80 - vy * a * 1.6 + 70 * a * a * 1.6
             col = kit.mix(kit.GRASS_DARK, kit.SOIL, tint)
             fade = 1.0 - a
-            ink(cv, Ellipse(x, y, rad * (1 - 0.4 * a)), col, ow=1.2, shade_color=False, light_color=False)
+            ink(cv, Ellipse(px, py, rad * (1 - 0.4 * a)), col, ow=1.2, shade_color=False, light_color=False)
             if fade < 0.3:
-                flat(cv, Ellipse(x, y, rad + 1.5), kit.WHITE, int((0.3 - fade) * 200))
-        sheet.alpha_composite(cv.image(), (652 - 163 * (i % 5), 435 - 87 * (i // 5)))
+                flat(cv, Ellipse(px, py, rad + 1.5), kit.WHITE, int((0.3 - fade) * 200))
+        sheet.alpha_composite(cv.image(), (x, y))
     return sheet
 
 

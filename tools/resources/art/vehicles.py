@@ -7,6 +7,8 @@ behind it (in front only on the ghost rider, whose wheels come first)."""
 
 import math
 
+from PIL import Image
+
 from . import kit
 from .kit import Ellipse, Line, Poly, Rect, ink, flat
 
@@ -103,31 +105,32 @@ def draw_jeep(cv, paint, trim, stripes=False, roof_rack=False):
 
 
 def draw_armored(cv):
-    wheels = ARMORED_WHEELS
+    """A boxy armoured hull with skirts over the wheel tops; the driver looks
+    out of an open hatch."""
     paint, dark = kit.OLIVE, kit.OLIVE_DARK
     # the open hatch lid stands behind the driver
-    ink(cv, Poly([(56, 8), (68, 6), (72, 44), (62, 44)]), dark, ow=2.0)
-    hull = Poly([(6, 74), (2, 38), (14, 24), (72, 24), (72, 44), (130, 44), (132, 22), (150, 18), (166, 22), (206, 34), (218, 48), (216, 66), (206, 74)])
-    ink(cv, hull, paint, ow=2.6, depth=0.24)
-    # camouflage blobs, fixed shapes so every run draws the same hull
+    ink(cv, Poly([(54, 6), (66, 4), (70, 40), (60, 40)]), dark, ow=2.0)
+    hull = Poly([(4, 66), (2, 30), (12, 18), (72, 18), (72, 40), (130, 40), (132, 18), (176, 18), (212, 38), (219, 52), (214, 66)])
+    ink(cv, hull, paint, ow=2.6, depth=0.2)
     clip = kit.shape_mask(cv, [hull])
-    for x, y, rx, ry in ((30, 38, 12, 6), (94, 58, 14, 7), (182, 44, 13, 6), (150, 62, 9, 5), (58, 62, 8, 4)):
-        m = kit.shape_mask(cv, [Ellipse(x, y, rx, ry)])
-        cv.paint(kit.ImageChops.multiply(m, clip), dark)
-    flat(cv, Rect(8, 52, 214, 55), kit.shade(paint, 0.6))
-    cut_arches(cv, wheels, gap=3.5)
-    for x, y, r in wheels:
-        fender(cv, x, y, r + 6, dark, 195, 345, 6)
-    # rivets along the armour seams
-    for x in range(16, 210, 12):
-        flat(cv, Ellipse(x, 30 if x < 72 or x > 166 else 50, 1.3), kit.shade(paint, 0.45))
-    flat(cv, Rect(146, 27, 166, 31, 1), kit.INK)  # vision slit
-    ink(cv, Rect(208, 40, 216, 46, 1), kit.YELLOW, ow=1.4, shade_color=False)
-    ink(cv, Line([(4, 24), (10, 2)], 1.4), kit.GREY_DARK, ow=0.8, shade_color=False)  # antenna
-    ink(cv, Rect(196, 66, 220, 74, 2), kit.GREY_DARK, ow=1.8, shade_color=False)
+    # camouflage blobs, fixed shapes so every run draws the same hull
+    for x, y, rx, ry in ((30, 30, 13, 6), (100, 52, 16, 6), (186, 38, 12, 6), (156, 28, 9, 5), (52, 50, 9, 4)):
+        flat(cv, Ellipse(x, y, rx, ry), dark, clip=clip)
+    flat(cv, Rect(134, 24, 164, 29, 2), kit.INK)  # vision slit
+    flat(cv, Rect(136, 25, 150, 27, 1), kit.SKY_LOW, 160)
+    ink(cv, Rect(206, 40, 214, 47, 1), kit.YELLOW, ow=1.4, shade_color=False)
+    ink(cv, Line([(6, 20), (12, 0)], 1.4), kit.GREY_DARK, ow=0.8, shade_color=False)  # antenna
+    # side skirt hiding the wheel tops, bolted on
+    skirt = Poly([(6, 50), (210, 50), (206, 68), (10, 68)])
+    ink(cv, skirt, kit.shade(paint, 0.82), outline=kit.INK, ow=2.2, depth=0.25, light_color=False)
+    for x in range(16, 206, 16):
+        flat(cv, Ellipse(x, 59, 1.6), kit.shade(paint, 0.45))
+    for x in (74, 142):
+        flat(cv, Line([(x, 51), (x - 1, 67)], 1.4), kit.shade(paint, 0.5))
+    ink(cv, Rect(194, 68, 220, 76, 2), kit.GREY_DARK, ow=1.8, shade_color=False)  # bumper
 
 
-def flame(cv, x0, y0, length, height, color):
+def flame(cv, x0, y0, length, height, color, clip):
     pts = [(x0, y0)]
     n = 4
     for i in range(n):
@@ -138,7 +141,7 @@ def flame(cv, x0, y0, length, height, color):
     for i in range(n):
         t0 = 1 - (i + 0.5) / n
         pts.append((x0 - length * t0, y0 + height * 0.35 + height * (0.5 - 0.5 * t0) * 0.4))
-    flat(cv, Poly(pts), color)
+    flat(cv, Poly(pts), color, clip=clip)
 
 
 def draw_ghost(cv):
@@ -147,22 +150,20 @@ def draw_ghost(cv):
     ink(cv, Line([(16, 22), (12, 10)], 3.0), kit.GREY_DARK, ow=1.5, shade_color=False)
     ink(cv, Poly([(0, 4), (30, 6), (30, 12), (2, 12)]), dark, ow=2.0)
     # engine block with blower and exhaust behind the seat
-    ink(cv, Rect(16, 18, 70, 56, 4), kit.GREY_DARK, ow=2.4)
-    ink(cv, Rect(28, 6, 58, 20, 3), kit.STEEL, ow=2.0)
-    for x in (34, 42, 50):
+    ink(cv, Rect(12, 18, 62, 56, 4), kit.GREY_DARK, ow=2.4)
+    ink(cv, Rect(22, 6, 52, 20, 3), kit.STEEL, ow=2.0)
+    for x in (28, 36, 44):
         flat(cv, Line([(x, 9), (x, 17)], 1.6), kit.GREY_DARK)
     for y in (28, 38):
-        ink(cv, Line([(20, y), (2, y - 6)], 4.0), kit.STEEL, ow=1.6, shade_color=False)
+        ink(cv, Line([(16, y), (2, y - 6)], 4.0), kit.STEEL, ow=1.6, shade_color=False)
     # seat back
-    ink(cv, Poly([(68, 16), (78, 16), (82, 50), (70, 50)]), kit.INK, ow=1.5, shade_color=False)
+    ink(cv, Poly([(60, 16), (70, 14), (74, 50), (62, 50)]), kit.INK, ow=1.5, shade_color=False)
     # frame rail and nose
     body = Poly([(10, 52), (70, 48), (140, 48), (150, 38), (204, 44), (219, 54), (216, 62), (150, 64), (10, 64)])
     ink(cv, body, paint, ow=2.6, depth=0.26)
     clip = kit.shape_mask(cv, [body])
-    fl = kit.Canvas(cv.w, cv.h, ss=cv.ss, unit=cv.unit)
-    flame(fl, 214, 55, 80, 12, kit.GHOST)
-    flame(fl, 120, 57, 50, 8, kit.GHOST)
-    cv.im.alpha_composite(kit.Image.composite(fl.im, kit.Image.new("RGBA", fl.im.size), clip))
+    flame(cv, 214, 55, 80, 12, kit.GHOST, clip)
+    flame(cv, 120, 57, 50, 8, kit.GHOST, clip)
     # windscreen bubble and the steering column
     glass(cv, [(138, 24), (142, 24), (152, 40), (146, 44)])
     ink(cv, Line([(140, 46), (128, 34)], 2.0), kit.GREY_DARK, ow=1.2, shade_color=False)
@@ -196,10 +197,6 @@ def draw_driver_head(cv):
     flat(cv, Line([(23, 27), (27, 28.5), (30, 27)], 1.4), kit.INK)
 
 
-def car_body(draw, w, h, unit=1.0):
-    return render(draw, w, h, unit)
-
-
 BODIES = {
     "car1_car.png": lambda cv: draw_jeep(cv, kit.RED, kit.GREY_DARK),
     "car2_car.png": draw_armored,
@@ -220,7 +217,7 @@ def makers():
     out = {}
     for name, draw in BODIES.items():
         out[name] = lambda size, draw=draw: render(draw, size[0], size[1])
-    for name, (px, rim) in WHEEL_RIMS.items():
+    for name, (_, rim) in WHEEL_RIMS.items():
         out[name] = lambda size, rim=rim: wheel(size[0], rim)
     out["car1_man_1_body.png"] = lambda size: render(draw_driver_body, *size)
     out["car1_man_1_head.png"] = lambda size: render(draw_driver_head, *size)
@@ -258,7 +255,7 @@ def car_picture(car, f):
     at = assembly(car)
     W, H = int(320 * f), int(200 * f)
     cx, cy = W / 2.0, H / 2.0 - 10 * f
-    out = kit.Image.new("RGBA", (W, H))
+    out = Image.new("RGBA", (W, H))
 
     def put(img, dx, dy):
         out.alpha_composite(img, (int(round(cx + dx * f - img.width / 2)), int(round(cy - dy * f - img.height / 2))))
