@@ -11,7 +11,7 @@ enum { kCCActionTagInvalid = -1 };
 // Something a node runs over time. The action manager calls startWithTarget
 // once, then step(dt) once a frame until isDone(), then stop().
 class CCAction : public CCObject {
-public:
+  public:
     CCAction();
     ~CCAction() override;
 
@@ -30,7 +30,7 @@ public:
     int getTag() const { return m_nTag; }
     void setTag(int tag) { m_nTag = tag; }
 
-protected:
+  protected:
     CCNode* m_pOriginalTarget;
     CCNode* m_pTarget;
     int m_nTag;

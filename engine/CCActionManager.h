@@ -15,7 +15,7 @@ class CCNode;
 // targets: a node removes its actions when it dies. Safe against actions and
 // targets added or removed while stepping.
 class CCActionManager : public CCObject {
-public:
+  public:
     CCActionManager();
     ~CCActionManager() override;
 
@@ -34,7 +34,7 @@ public:
 
     void update(float dt) override;
 
-private:
+  private:
     struct Element {
         CCObject* target;
         std::vector<CCAction*> actions;

@@ -33,12 +33,10 @@ CCRect CCRectApplyAffineTransform(const CCRect& rect, const CCAffineTransform& t
 
 CCAffineTransform CCAffineTransformConcat(const CCAffineTransform& t1,
                                           const CCAffineTransform& t2) {
-    return CCAffineTransform{t1.a * t2.a + t1.b * t2.c,
-                             t1.a * t2.b + t1.b * t2.d,
-                             t1.c * t2.a + t1.d * t2.c,
-                             t1.c * t2.b + t1.d * t2.d,
-                             t1.tx * t2.a + t1.ty * t2.c + t2.tx,
-                             t1.tx * t2.b + t1.ty * t2.d + t2.ty};
+    return CCAffineTransform{
+        t1.a * t2.a + t1.b * t2.c,           t1.a * t2.b + t1.b * t2.d,
+        t1.c * t2.a + t1.d * t2.c,           t1.c * t2.b + t1.d * t2.d,
+        t1.tx * t2.a + t1.ty * t2.c + t2.tx, t1.tx * t2.b + t1.ty * t2.d + t2.ty};
 }
 
 CCAffineTransform CCAffineTransformInvert(const CCAffineTransform& t) {

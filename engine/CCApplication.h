@@ -31,7 +31,7 @@ enum ccLanguageType {
 
 // The one application; constructing it registers it as the shared one.
 class CCApplication {
-public:
+  public:
     CCApplication();
     virtual ~CCApplication();
 

@@ -8,7 +8,9 @@ namespace cocos2d {
 
 CCArray::CCArray() {}
 
-CCArray::~CCArray() { removeAllObjects(); }
+CCArray::~CCArray() {
+    removeAllObjects();
+}
 
 CCArray* CCArray::create() {
     CCArray* array = new CCArray();
@@ -52,7 +54,9 @@ CCObject* CCArray::objectAtIndex(unsigned int index) const {
     return index < m_data.size() ? m_data[index] : nullptr;
 }
 
-CCObject* CCArray::lastObject() const { return m_data.empty() ? nullptr : m_data.back(); }
+CCObject* CCArray::lastObject() const {
+    return m_data.empty() ? nullptr : m_data.back();
+}
 
 unsigned int CCArray::indexOfObject(CCObject* object) const {
     auto it = std::find(m_data.begin(), m_data.end(), object);

@@ -8,7 +8,7 @@ namespace cocos2d {
 
 // Ordered list of retained objects.
 class CCArray : public CCObject {
-public:
+  public:
     CCArray();
     ~CCArray() override;
 
@@ -42,7 +42,7 @@ public:
     iterator begin() { return m_data.begin(); }
     iterator end() { return m_data.end(); }
 
-private:
+  private:
     std::vector<CCObject*> m_data;
 };
 
@@ -50,11 +50,10 @@ static const unsigned int CC_INVALID_INDEX = 0xffffffff;
 
 // Iterates an array (which may be null) by index, so appending while iterating
 // is safe; the body must not remove elements.
-#define CCARRAY_FOREACH(__array__, __object__)                                               \
-    if (__array__)                                                                           \
-        for (unsigned int __idx__ = 0;                                                       \
-             __idx__ < (__array__)->count() &&                                               \
-             ((__object__) = (__array__)->objectAtIndex(__idx__), true);                      \
+#define CCARRAY_FOREACH(__array__, __object__)                                                     \
+    if (__array__)                                                                                 \
+        for (unsigned int __idx__ = 0; __idx__ < (__array__)->count() &&                           \
+                                       ((__object__) = (__array__)->objectAtIndex(__idx__), true); \
              ++__idx__)
 
 }  // namespace cocos2d

@@ -9,7 +9,7 @@ class CCObject;
 // Holds the references handed over by autorelease() until the director drains
 // it at the end of each frame.
 class CCAutoreleasePool {
-public:
+  public:
     static CCAutoreleasePool* sharedPool();
 
     void addObject(CCObject* object);
@@ -18,7 +18,7 @@ public:
     void clear();
     unsigned int count() const { return static_cast<unsigned int>(m_objects.size()); }
 
-private:
+  private:
     std::vector<CCObject*> m_objects;
 };
 

@@ -15,7 +15,7 @@ class CCTouchDispatcher;
 // Runs the frame: scene switch, actions, scheduled updates (both skipped while
 // paused), draw, swap, autorelease pool. Design size 'win size'.
 class CCDirector : public CCObject {
-public:
+  public:
     static CCDirector* sharedDirector();
 
     void setOpenGLView(CCEGLView* view);
@@ -71,7 +71,7 @@ public:
     // Frames drawn while paused count too.
     unsigned int getDrawnFrames() const { return m_uDrawnFrames; }
 
-private:
+  private:
     CCDirector();
     ~CCDirector() override;
     void drawScene(float dt);

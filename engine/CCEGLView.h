@@ -23,7 +23,7 @@ enum ResolutionPolicy {
 // The window's drawing surface and its mapping between frame pixels (the
 // window, y down) and design coordinates (y up).
 class CCEGLView {
-public:
+  public:
     static CCEGLView* sharedOpenGLView();
 
     void setFrameSize(float width, float height);
@@ -60,7 +60,7 @@ public:
     CCPoint frameToDesign(const CCPoint& framePoint) const;
     CCPoint designToFrame(const CCPoint& designPoint) const;
 
-private:
+  private:
     CCEGLView();
     void updateDesignResolution();
     enum class Phase { Moved, Ended, Cancelled };

@@ -32,7 +32,9 @@ CCFileUtils* CCFileUtils::sharedFileUtils() {
     return shared.get();
 }
 
-void CCFileUtils::purgeFileUtils() { instance().reset(); }
+void CCFileUtils::purgeFileUtils() {
+    instance().reset();
+}
 
 void CCFileUtils::setResourceRootPath(const std::string& root) {
     if (!root.empty() && root[0] == '/') {

@@ -6,7 +6,7 @@ namespace cocos2d {
 
 // Resolves resource names against the resource root and reads whole files.
 class CCFileUtils {
-public:
+  public:
     static CCFileUtils* sharedFileUtils();
     // Drops the shared instance; the next sharedFileUtils() starts afresh.
     static void purgeFileUtils();
@@ -27,7 +27,7 @@ public:
     // created when missing; ends with a separator. Empty when none can be had.
     std::string getWritablePath() const;
 
-private:
+  private:
     CCFileUtils();
     std::string m_resourceRoot;
 };

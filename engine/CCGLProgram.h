@@ -17,7 +17,7 @@ namespace cocos2d {
 // A linked GLES2 program. Its built-in uniforms are the model-view-projection
 // matrix CC_MVPMatrix and the texture unit CC_Texture0.
 class CCGLProgram : public CCObject {
-public:
+  public:
     CCGLProgram();
     ~CCGLProgram() override;
 
@@ -38,10 +38,8 @@ public:
     void setUniformLocationWithMatrix4fv(GLint location, const GLfloat* matrix, unsigned int count);
 
     GLuint getProgram() const { return m_program; }
-    // Deletes the GL objects and compiles again, for a new context.
-    void reset();
 
-private:
+  private:
     bool compileShader(GLuint* shader, GLenum type, const GLchar* source);
 
     GLuint m_program;

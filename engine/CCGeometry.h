@@ -5,7 +5,7 @@ namespace cocos2d {
 // Plain values; positions are in design pixels with y up unless a comment says
 // otherwise (texture rectangles: picture pixels, origin top left).
 class CCPoint {
-public:
+  public:
     float x;
     float y;
 
@@ -28,7 +28,7 @@ public:
 };
 
 class CCSize {
-public:
+  public:
     float width;
     float height;
 
@@ -47,7 +47,7 @@ public:
 };
 
 class CCRect {
-public:
+  public:
     CCPoint origin;
     CCSize size;
 
@@ -71,14 +71,28 @@ public:
     bool intersectsRect(const CCRect& other) const;
 };
 
-inline CCPoint ccp(float x, float y) { return CCPoint(x, y); }
-inline CCPoint CCPointMake(float x, float y) { return CCPoint(x, y); }
-inline CCSize CCSizeMake(float w, float h) { return CCSize(w, h); }
-inline CCRect CCRectMake(float x, float y, float w, float h) { return CCRect(x, y, w, h); }
+inline CCPoint ccp(float x, float y) {
+    return CCPoint(x, y);
+}
+inline CCPoint CCPointMake(float x, float y) {
+    return CCPoint(x, y);
+}
+inline CCSize CCSizeMake(float w, float h) {
+    return CCSize(w, h);
+}
+inline CCRect CCRectMake(float x, float y, float w, float h) {
+    return CCRect(x, y, w, h);
+}
 
-inline CCPoint ccpAdd(const CCPoint& a, const CCPoint& b) { return a + b; }
-inline CCPoint ccpSub(const CCPoint& a, const CCPoint& b) { return a - b; }
-inline CCPoint ccpMult(const CCPoint& a, float f) { return a * f; }
+inline CCPoint ccpAdd(const CCPoint& a, const CCPoint& b) {
+    return a + b;
+}
+inline CCPoint ccpSub(const CCPoint& a, const CCPoint& b) {
+    return a - b;
+}
+inline CCPoint ccpMult(const CCPoint& a, float f) {
+    return a * f;
+}
 
 extern const CCPoint CCPointZero;
 extern const CCSize CCSizeZero;

@@ -9,7 +9,7 @@ namespace cocos2d {
 
 // Decoded picture: RGBA, 8 bits a channel, straight alpha, rows top first.
 class CCImage : public CCObject {
-public:
+  public:
     // False when the file is missing or not a picture SDL2_image decodes.
     bool initWithImageFile(const char* fullPath);
     bool initWithRawData(const unsigned char* rgba, int width, int height);
@@ -20,7 +20,7 @@ public:
     // Writes a PNG; false when it cannot be written.
     bool saveToFile(const char* path) const;
 
-private:
+  private:
     std::vector<unsigned char> m_pixels;
     int m_width = 0;
     int m_height = 0;

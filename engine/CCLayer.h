@@ -13,7 +13,7 @@ class CCTouch;
 // A full-screen node (design size, placed by its origin) that can take touches
 // and keys. Usable straight from its constructor; init() is optional.
 class CCLayer : public CCNode, public CCTouchDelegate, public CCKeypadDelegate {
-public:
+  public:
     CCLayer();
     ~CCLayer() override;
     static CCLayer* create();
@@ -48,7 +48,7 @@ public:
     virtual void keyBackClicked() {}
     virtual void keyMenuClicked() {}
 
-protected:
+  protected:
     bool m_bTouchEnabled;
     bool m_bKeypadEnabled;
     bool m_bAccelerometerEnabled;

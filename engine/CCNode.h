@@ -21,7 +21,7 @@ enum { kCCNodeTagInvalid = -1 };
 // node's anchor is its origin. Children are drawn by z, equal z in order of
 // arrival; children with z below 0 are drawn before the node itself.
 class CCNode : public CCObject {
-public:
+  public:
     CCNode();
     ~CCNode() override;
 
@@ -143,7 +143,7 @@ public:
     void resumeSchedulerAndActions();
     CCScheduler* getScheduler() const { return m_pScheduler; }
 
-protected:
+  protected:
     void insertChild(CCNode* child, int z);
     void detachChild(CCNode* child, bool cleanup);
     void markTransformDirty() { m_bTransformDirty = true; }

@@ -7,7 +7,7 @@ namespace cocos2d {
 
 // A node with colour and opacity (white and 255 when new).
 class CCNodeRGBA : public CCNode, public CCRGBAProtocol {
-public:
+  public:
     CCNodeRGBA();
 
     void setColor(const ccColor3B& color) override;
@@ -25,7 +25,7 @@ public:
     void setCascadeOpacityEnabled(bool enabled) override { m_cascadeOpacityEnabled = enabled; }
     void updateDisplayedOpacity(GLubyte parentOpacity) override;
 
-protected:
+  protected:
     // Hook for subclasses that bake colour into vertices.
     virtual void displayedColorOrOpacityChanged() {}
     GLubyte parentDisplayedOpacity();

@@ -6,7 +6,7 @@ namespace cocos2d {
 // works on any engine pointer). A new object has one reference; autorelease()
 // hands that reference to the pool, which drops it after the current frame.
 class CCObject {
-public:
+  public:
     CCObject();
     virtual ~CCObject();
 
@@ -22,7 +22,7 @@ public:
 
     unsigned int m_uID;
 
-protected:
+  protected:
     unsigned int m_uReference;
     unsigned int m_uAutoReleaseCount;
 
@@ -51,23 +51,23 @@ typedef void (CCObject::*SEL_EventHandler)(CCEvent*);
     } while (0)
 #define CC_SAFE_DELETE_ARRAY(p) \
     do {                        \
-        delete[] (p);           \
+        delete[](p);            \
         (p) = nullptr;          \
     } while (0)
-#define CC_SAFE_RELEASE(p)          \
-    do {                            \
-        if (p) (p)->release();      \
+#define CC_SAFE_RELEASE(p)     \
+    do {                       \
+        if (p) (p)->release(); \
     } while (0)
-#define CC_SAFE_RELEASE_NULL(p)     \
-    do {                            \
-        if (p) {                    \
-            (p)->release();         \
-            (p) = nullptr;          \
-        }                           \
+#define CC_SAFE_RELEASE_NULL(p) \
+    do {                        \
+        if (p) {                \
+            (p)->release();     \
+            (p) = nullptr;      \
+        }                       \
     } while (0)
-#define CC_SAFE_RETAIN(p)           \
-    do {                            \
-        if (p) (p)->retain();       \
+#define CC_SAFE_RETAIN(p)     \
+    do {                      \
+        if (p) (p)->retain(); \
     } while (0)
 
 }  // namespace cocos2d

@@ -8,7 +8,7 @@ namespace cocos2d {
 // node's own values, times its parent's displayed ones when cascading is on
 // (it is off by default, so a translucent parent leaves its children opaque).
 class CCRGBAProtocol {
-public:
+  public:
     virtual ~CCRGBAProtocol() {}
     virtual void setColor(const ccColor3B& color) = 0;
     virtual const ccColor3B& getColor() = 0;

@@ -7,7 +7,7 @@ namespace cocos2d {
 // Root of what the director shows; the size of the design area, placed by its
 // origin.
 class CCScene : public CCNode {
-public:
+  public:
     CCScene();
     static CCScene* create();
     bool init() override;

@@ -11,7 +11,7 @@ namespace cocos2d {
 // retained; a node unschedules itself when it dies. Safe against (un)scheduling
 // from inside a callback: changes take effect from the next frame.
 class CCScheduler : public CCObject {
-public:
+  public:
     CCScheduler();
     ~CCScheduler() override;
 
@@ -35,7 +35,7 @@ public:
 
     void update(float dt) override;
 
-private:
+  private:
     struct UpdateEntry {
         CCObject* target;
         int priority;

@@ -6,7 +6,9 @@ namespace cocos2d {
 
 CCSet::CCSet() {}
 
-CCSet::~CCSet() { removeAllObjects(); }
+CCSet::~CCSet() {
+    removeAllObjects();
+}
 
 CCSet* CCSet::create() {
     CCSet* set = new CCSet();
@@ -37,6 +39,8 @@ bool CCSet::containsObject(CCObject* object) const {
     return std::find(m_data.begin(), m_data.end(), object) != m_data.end();
 }
 
-CCObject* CCSet::anyObject() const { return m_data.empty() ? nullptr : m_data.front(); }
+CCObject* CCSet::anyObject() const {
+    return m_data.empty() ? nullptr : m_data.front();
+}
 
 }  // namespace cocos2d

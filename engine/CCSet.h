@@ -8,7 +8,7 @@ namespace cocos2d {
 
 // Set of retained objects, iterated in the order they were added.
 class CCSet : public CCObject {
-public:
+  public:
     CCSet();
     ~CCSet() override;
 
@@ -29,7 +29,7 @@ public:
     const_iterator begin() const { return m_data.begin(); }
     const_iterator end() const { return m_data.end(); }
 
-private:
+  private:
     std::vector<CCObject*> m_data;
 };
 

@@ -17,7 +17,7 @@ class CCGLProgram;
 // Built-in programs by name. They are compiled on first use, which needs a
 // current GL context.
 class CCShaderCache : public CCObject {
-public:
+  public:
     static CCShaderCache* sharedShaderCache();
     static void purgeSharedShaderCache();
 
@@ -27,7 +27,7 @@ public:
     // Compiles the built-in programs again, after a new GL context.
     void reloadDefaultShaders();
 
-private:
+  private:
     CCShaderCache();
     ~CCShaderCache() override;
     bool loadDefaultShaders();

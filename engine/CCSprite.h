@@ -12,7 +12,7 @@ class CCTexture2D;
 // rectangle's size (picture pixels, origin top left). Drawn with the
 // position-texture-colour program and premultiplied-alpha blending.
 class CCSprite : public CCNodeRGBA {
-public:
+  public:
     CCSprite();
     ~CCSprite() override;
 
@@ -54,7 +54,7 @@ public:
 
     void draw() override;
 
-protected:
+  protected:
     void displayedColorOrOpacityChanged() override;
     void updateQuadTexCoords();
     void updateQuadVertices();

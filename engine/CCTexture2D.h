@@ -17,7 +17,7 @@ class CCImage;
 // so sizes are right also where nothing can be drawn. Holds premultiplied
 // alpha.
 class CCTexture2D : public CCObject {
-public:
+  public:
     CCTexture2D();
     ~CCTexture2D() override;
 
@@ -45,7 +45,7 @@ public:
     // getName() uploads the kept pixels again.
     void releaseGLTexture();
 
-private:
+  private:
     void applyTexParameters();
 
     GLuint m_uName;

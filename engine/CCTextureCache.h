@@ -11,7 +11,7 @@ class CCTexture2D;
 
 // One shared texture per picture file.
 class CCTextureCache : public CCObject {
-public:
+  public:
     static CCTextureCache* sharedTextureCache();
     static void purgeSharedTextureCache();
 
@@ -28,7 +28,7 @@ public:
     // uploaded again when next drawn.
     void releaseAllGLTextures();
 
-private:
+  private:
     CCTextureCache();
     ~CCTextureCache() override;
 

@@ -8,7 +8,7 @@ namespace cocos2d {
 // One finger (or the mouse). Locations are in design coordinates, y up; the
 // "in view" forms are frame pixels, y down, as the platform reported them.
 class CCTouch : public CCObject {
-public:
+  public:
     CCTouch();
 
     int getID() const { return m_id; }
@@ -22,7 +22,7 @@ public:
     // The first call also fixes the start location.
     void setTouchInfo(int id, const CCPoint& viewPoint, const CCPoint& designPoint);
 
-private:
+  private:
     int m_id;
     bool m_started;
     CCPoint m_point;

@@ -8,7 +8,7 @@ class CCEvent;
 // Receives the touches of each phase from the GL view, already in design
 // coordinates. The touch dispatcher implements it.
 class EGLTouchDelegate {
-public:
+  public:
     virtual ~EGLTouchDelegate() {}
     virtual void touchesBegan(CCSet* touches, CCEvent* event) = 0;
     virtual void touchesMoved(CCSet* touches, CCEvent* event) = 0;

@@ -21,7 +21,9 @@ Stacks& stacks() {
 
 }  // namespace
 
-CCMat4 ccMat4Identity() { return CCMat4{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}; }
+CCMat4 ccMat4Identity() {
+    return CCMat4{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
+}
 
 CCMat4 ccMat4Multiply(const CCMat4& l, const CCMat4& r) {
     CCMat4 out;
@@ -45,7 +47,9 @@ CCMat4 ccMat4Ortho(float left, float right, float bottom, float top) {
     return out;
 }
 
-void ccGLMatrixMode(ccGLMatrixStack stack) { stacks().mode = stack; }
+void ccGLMatrixMode(ccGLMatrixStack stack) {
+    stacks().mode = stack;
+}
 
 void ccGLPushMatrix() {
     auto& current = stacks().current();
@@ -57,9 +61,13 @@ void ccGLPopMatrix() {
     if (current.size() > 1) current.pop_back();
 }
 
-void ccGLLoadIdentity() { stacks().current().back() = ccMat4Identity(); }
+void ccGLLoadIdentity() {
+    stacks().current().back() = ccMat4Identity();
+}
 
-void ccGLLoadMatrix(const CCMat4& matrix) { stacks().current().back() = matrix; }
+void ccGLLoadMatrix(const CCMat4& matrix) {
+    stacks().current().back() = matrix;
+}
 
 void ccGLMultMatrix(const CCMat4& matrix) {
     auto& top = stacks().current().back();

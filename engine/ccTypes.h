@@ -24,7 +24,9 @@ struct ccColor4F {
     GLfloat a;
 };
 
-inline ccColor3B ccc3(GLubyte r, GLubyte g, GLubyte b) { return ccColor3B{r, g, b}; }
+inline ccColor3B ccc3(GLubyte r, GLubyte g, GLubyte b) {
+    return ccColor3B{r, g, b};
+}
 inline ccColor4B ccc4(GLubyte r, GLubyte g, GLubyte b, GLubyte a) {
     return ccColor4B{r, g, b, a};
 }

@@ -11,7 +11,7 @@ namespace cocos2d {
 // and its return as one foreground event, quit (window close, SIGTERM) as the
 // end of the process with status 0. Keys are not delivered.
 class SDLEventPump {
-public:
+  public:
     static SDLEventPump* shared();
 
     void handleEvent(const SDL_Event& event);
@@ -20,7 +20,7 @@ public:
     void drain(int waitMs, unsigned long long deadlineTicks);
     bool isInBackground() const { return m_minimised || !m_focused; }
 
-private:
+  private:
     SDLEventPump() = default;
     void handleWindowEvent(const SDL_WindowEvent& event);
     void touch(Uint32 type, int id, float x, float y);

@@ -6,7 +6,7 @@ namespace cocos2d {
 
 // The one SDL window with its GLES 2 context, current on the main thread.
 class SDLWindow {
-public:
+  public:
     static SDLWindow* shared();
 
     // Opens a window of the given size with a GLES 2 context. False when no
@@ -17,7 +17,7 @@ public:
     void swap();
     SDL_Window* window() const { return m_window; }
 
-private:
+  private:
     SDLWindow() = default;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;

@@ -1,0 +1,26 @@
+#include "CCAction.h"
+
+namespace cocos2d {
+
+CCAction::CCAction()
+    : m_pOriginalTarget(nullptr), m_pTarget(nullptr), m_nTag(kCCActionTagInvalid) {}
+
+CCAction::~CCAction() {}
+
+bool CCAction::isDone() {
+    return true;
+}
+
+void CCAction::startWithTarget(CCNode* target) {
+    m_pOriginalTarget = m_pTarget = target;
+}
+
+void CCAction::stop() {
+    m_pTarget = nullptr;
+}
+
+void CCAction::step(float) {}
+
+void CCAction::update(float) {}
+
+}  // namespace cocos2d

@@ -1,0 +1,90 @@
+#include "CCTextureCache.h"
+
+#include <cstdio>
+
+#include "CCFileUtils.h"
+#include "CCImage.h"
+#include "CCTexture2D.h"
+
+namespace cocos2d {
+
+namespace {
+CCTextureCache* g_sharedTextureCache = nullptr;
+}  // namespace
+
+CCTextureCache* CCTextureCache::sharedTextureCache() {
+    if (!g_sharedTextureCache) g_sharedTextureCache = new CCTextureCache();
+    return g_sharedTextureCache;
+}
+
+void CCTextureCache::purgeSharedTextureCache() {
+    CC_SAFE_RELEASE_NULL(g_sharedTextureCache);
+}
+
+CCTextureCache::CCTextureCache() {}
+
+CCTextureCache::~CCTextureCache() {
+    removeAllTextures();
+}
+
+CCTexture2D* CCTextureCache::addImage(const char* filename) {
+    if (!filename || !*filename) {
+        std::fprintf(stderr, "ztk: cannot load a picture without a name\n");
+        return nullptr;
+    }
+    std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename(filename);
+    auto found = m_textures.find(path);
+    if (found != m_textures.end()) return found->second;
+    CCImage image;
+    CCTexture2D* texture = new CCTexture2D();
+    if (!image.initWithImageFile(path.c_str()) || !texture->initWithImage(&image)) {
+        std::fprintf(stderr, "ztk: cannot load picture \"%s\" (looked for %s)\n", filename,
+                     path.c_str());
+        texture->release();
+        return nullptr;
+    }
+    m_textures[path] = texture;
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::textureForKey(const char* filename) {
+    if (!filename) return nullptr;
+    auto found = m_textures.find(CCFileUtils::sharedFileUtils()->fullPathForFilename(filename));
+    return found == m_textures.end() ? nullptr : found->second;
+}
+
+void CCTextureCache::removeTexture(CCTexture2D* texture) {
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
+        if (it->second == texture) {
+            it->second->release();
+            m_textures.erase(it);
+            return;
+        }
+    }
+}
+
+void CCTextureCache::removeTextureForKey(const char* filename) {
+    removeTexture(textureForKey(filename));
+}
+
+void CCTextureCache::removeAllTextures() {
+    for (auto& entry : m_textures) entry.second->release();
+    m_textures.clear();
+}
+
+void CCTextureCache::removeUnusedTextures() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second->isSingleReference()) {
+            it->second->release();
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CCTextureCache::releaseAllGLTextures() {
+    for (auto& entry : m_textures) entry.second->releaseGLTexture();
+}
+
+}  // namespace cocos2d

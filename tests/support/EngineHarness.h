@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cocos2d.h"
+
+namespace ztk_test {
+
+// Drives the real engine headless: offscreen video with a real GLES context,
+// the dummy audio driver, a fresh temporary XDG_DATA_HOME. Frames run with a
+// fixed dt of 1/60 s; touches are given in design coordinates.
+class EngineHarness {
+  public:
+    static constexpr float kFrameDt = 1.0f / 60;
+
+    // Opens the window (frame size) and sets the design size with the
+    // no-border policy and the resource root "app/native/Resources/". Call
+    // once per process; false when no GL context could be had.
+    static bool start(float frameWidth = 1000, float frameHeight = 600, float designWidth = 1000,
+                      float designHeight = 600);
+    // The temporary data folder of this process.
+    static const std::string& dataHome();
+
+    static void stepFrame();
+    static void stepFrames(int count);
+
+    static void touchBegin(int id, const cocos2d::CCPoint& designPoint);
+    static void touchMove(int id, const cocos2d::CCPoint& designPoint);
+    static void touchEnd(int id, const cocos2d::CCPoint& designPoint);
+    // Begin and end at one point, without a frame between them.
+    static void tap(const cocos2d::CCPoint& designPoint, int id = 0);
+
+    // The pixel of the last drawn frame under a design point.
+    static cocos2d::ccColor4B pixelAt(const cocos2d::CCPoint& designPoint);
+    // The whole last frame as a PNG, for a person to look at.
+    static bool savePNG(const std::string& path);
+
+    // A texture of one colour, not cached.
+    static cocos2d::CCTexture2D* solidTexture(int width, int height, cocos2d::ccColor4B color);
+    // Writes a one-colour PNG file; returns its path.
+    static std::string writeSolidPNG(const std::string& name, int width, int height,
+                                     cocos2d::ccColor4B color);
+    // Runs a new scene holding the layer and steps one frame, so it is on screen.
+    static cocos2d::CCScene* showLayer(cocos2d::CCLayer* layer);
+};
+
+// Fixture: the engine started with a 1000 by 600 frame and design size.
+class EngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(EngineHarness::start()); }
+};
+
+// Colour comparison with a small tolerance for blending and filtering.
+::testing::AssertionResult ColorNear(const cocos2d::ccColor4B& actual,
+                                     const cocos2d::ccColor4B& expected, int tolerance = 2);
+
+}  // namespace ztk_test
