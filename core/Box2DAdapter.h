@@ -46,14 +46,8 @@ inline void ApplyAngularImpulse(b2Body* body, float impulse) {
 
 // Wheel springs are given as frequency and damping ratio; the joint now wants
 // stiffness and damping, worked out from the masses of both bodies, so call
-// this after both have their fixtures. The joint applies them along its axis
-// as given, unnormalised, which scales the spring by the axis's squared length;
-// dividing that out keeps the frequency the one asked for.
+// this after both have their fixtures. As before, the joint measures and
+// pushes along its axis as given, so an axis shorter than 1 softens the spring.
 inline void SetWheelSpring(b2WheelJointDef& def, float frequencyHz, float dampingRatio) {
     b2LinearStiffness(def.stiffness, def.damping, frequencyHz, dampingRatio, def.bodyA, def.bodyB);
-    const float axisScale = def.localAxisA.LengthSquared();
-    if (axisScale > 0) {
-        def.stiffness /= axisScale;
-        def.damping /= axisScale;
-    }
 }
