@@ -1,8 +1,9 @@
 #pragma once
 
-#include "cocos2d.h"
+#include "CCApplication.h"
 
-// Opens the window on a small scene of sprites drawn in code.
+// The engine's application: makes the hub and answers launch, background and
+// foreground.
 class AppDelegate : private cocos2d::CCApplication {
   public:
     AppDelegate();

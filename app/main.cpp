@@ -1,20 +1,14 @@
-#include <cstdlib>
-
 #include "AppDelegate.h"
-
-using namespace cocos2d;
+#include "CCApplication.h"
+#include "CCEGLView.h"
+#include "WindowSize.h"
 
 int main(int, char**) {
     AppDelegate app;
-    float width = 1024;
-    float height = 600;
-    const char* widthText = std::getenv("WIDTH");
-    const char* heightText = std::getenv("HEIGHT");
-    if (widthText && heightText) {
-        width = static_cast<float>(std::atoi(widthText));
-        height = static_cast<float>(std::atoi(heightText));
-    }
-    CCApplication::sharedApplication()->setResourceRootPath("app/native/Resources/");
-    CCEGLView::sharedOpenGLView()->setFrameSize(width, height);
-    return CCApplication::sharedApplication()->run();
+    const WindowSize size = WindowSizeFromEnvironment();
+    cocos2d::CCApplication* application = cocos2d::CCApplication::sharedApplication();
+    application->setResourceRootPath("app/native/Resources/");
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(static_cast<float>(size.width),
+                                                         static_cast<float>(size.height));
+    return application->run();
 }

@@ -7,8 +7,10 @@ namespace cocos2d {
 
 class CCActionManager;
 class CCEGLView;
+class CCKeypadDispatcher;
 class CCScene;
 class CCScheduler;
+class CCTouchDispatcher;
 
 // Runs the frame: scene switch, actions, scheduled updates (both skipped while
 // paused), draw, swap, autorelease pool. Design size 'win size'.
@@ -55,6 +57,9 @@ class CCDirector : public CCObject {
 
     CCScheduler* getScheduler() const { return m_pScheduler; }
     CCActionManager* getActionManager() const { return m_pActionManager; }
+    // Input keeps flowing through these while the director is paused.
+    CCTouchDispatcher* getTouchDispatcher() const { return m_pTouchDispatcher; }
+    CCKeypadDispatcher* getKeypadDispatcher() const { return m_pKeypadDispatcher; }
 
     // One frame if animation runs, with dt from the wall clock.
     void mainLoop();
@@ -81,6 +86,8 @@ class CCDirector : public CCObject {
     CCScene* m_pNextScene;
     CCScheduler* m_pScheduler;
     CCActionManager* m_pActionManager;
+    CCTouchDispatcher* m_pTouchDispatcher;
+    CCKeypadDispatcher* m_pKeypadDispatcher;
     double m_dAnimationInterval;
     float m_fDeltaTime;
     unsigned int m_uTotalFrames;

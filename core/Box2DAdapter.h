@@ -1,0 +1,53 @@
+#pragma once
+
+// The game's only door to Box2D. The game was shaped around an older Box2D;
+// the few calls whose names or defaults changed since then live here, so the
+// rest of the code reads the same on either version.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+
+// Fixtures carry an int tag in their user data; the game identifies what it
+// hit by that number alone.
+inline void SetFixtureTag(b2FixtureDef& def, int tag) {
+    def.userData.pointer = static_cast<uintptr_t>(static_cast<intptr_t>(tag));
+}
+
+inline void SetFixtureTag(b2Fixture* fixture, int tag) {
+    fixture->GetUserData().pointer = static_cast<uintptr_t>(static_cast<intptr_t>(tag));
+}
+
+inline int GetFixtureTag(b2Fixture* fixture) {
+    return static_cast<int>(static_cast<intptr_t>(fixture->GetUserData().pointer));
+}
+
+// "Active" is "enabled" now; a disabled body keeps no contacts either way.
+inline void SetBodyActive(b2Body* body, bool active) {
+    body->SetEnabled(active);
+}
+
+inline bool IsBodyActive(const b2Body* body) {
+    return body->IsEnabled();
+}
+
+inline const b2Vec2& GetPolygonVertex(const b2PolygonShape& shape, int index) {
+    return shape.m_vertices[index];
+}
+
+inline int GetPolygonVertexCount(const b2PolygonShape& shape) {
+    return shape.m_count;
+}
+
+// The impulse must wake a sleeping body, or a parked wheel would gain nothing.
+inline void ApplyAngularImpulse(b2Body* body, float impulse) {
+    body->ApplyAngularImpulse(impulse, true);
+}
+
+// Wheel springs are given as frequency and damping ratio; the joint now wants
+// stiffness and damping, worked out from the masses of both bodies, so call
+// this after both have their fixtures. As before, the joint measures and
+// pushes along its axis as given, so an axis shorter than 1 softens the spring.
+inline void SetWheelSpring(b2WheelJointDef& def, float frequencyHz, float dampingRatio) {
+    b2LinearStiffness(def.stiffness, def.damping, frequencyHz, dampingRatio, def.bodyA, def.bodyB);
+}

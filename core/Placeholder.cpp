@@ -1,1 +1,0 @@
-namespace ztk_placeholder {}

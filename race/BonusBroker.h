@@ -1,0 +1,27 @@
+#pragma once
+
+// Counts what the race pays for: whole turns of the car body either way and
+// time with both wheels off the road. It only counts; what is taken is
+// forgotten.
+class BonusBroker {
+  public:
+    BonusBroker();
+    ~BonusBroker();
+
+    // rotation: the car body's rotation in degrees, clockwise positive, not wrapped.
+    void DoStep(float rotation);
+
+    int GetFlipCount();
+    int GetBackFlipCount();
+    float GetAirTime();
+    void ResetFlips();
+    float GetAbsDAngle();
+
+  private:
+    float m_airTime;
+    float m_refAngle;
+    int m_flipCount;
+    int m_backFlipCount;
+    bool m_inAir;
+    float m_dAngle;
+};

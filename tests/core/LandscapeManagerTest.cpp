@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CCFileUtils.h"
+#include "LandscapeManager.h"
+#include "TempFolder.h"
+
+namespace {
+
+const float kTrackLength = 299000.0f;
+
+class LandscapeManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        cocos2d::CCFileUtils::purgeFileUtils();
+        cocos2d::CCFileUtils::sharedFileUtils()->setResourceRootPath(m_resources.Path());
+    }
+    void WriteTerrain(const std::string& text) {
+        m_resources.Write("landscape/landscape.file", text);
+    }
+
+    // The control points a file with these entries must give: the entries, then
+    // floor((length - X) / 500) + 1 flat points when the last x X is at most the
+    // length, none when it lies beyond.
+    static std::vector<b2Vec2> WithExtension(std::vector<b2Vec2> points, float length) {
+        const float last = points.empty() ? 0.0f : points.back().x;
+        const int count = last > length ? 0 : static_cast<int>((length - last) / 500.0f) + 1;
+        for (int i = 1; i <= count; ++i) points.push_back(b2Vec2(last + 500.0f * i, 250.0f));
+        return points;
+    }
+
+    static void ExpectSamePolyline(const std::vector<b2Vec2>& actual,
+                                   const std::vector<b2Vec2>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < actual.size(); ++i) {
+            ASSERT_EQ(actual[i].x, expected[i].x) << i;
+            ASSERT_EQ(actual[i].y, expected[i].y) << i;
+        }
+    }
+
+    // Reads the file and compares with smoothing the expected control points.
+    void ExpectFileGives(const std::vector<b2Vec2>& entries, float length) {
+        LandscapeManager fromFile;
+        fromFile.ReadLandscapeFromFile(length);
+        std::vector<b2Vec2> controlPoints = WithExtension(entries, length);
+        LandscapeManager direct;
+        direct.CalculateLandscape(controlPoints);
+        ExpectSamePolyline(fromFile.GetLanscapeVector(), direct.GetLanscapeVector());
+        EXPECT_EQ(fromFile.GetYbyXVector(), direct.GetYbyXVector());
+    }
+
+    TempFolder m_resources;
+};
+
+TEST_F(LandscapeManagerTest, MissingFileGivesTheFlatTrack) {
+    LandscapeManager terrain;
+    terrain.ReadLandscapeFromFile(kTrackLength);
+    const std::vector<b2Vec2>& line = terrain.GetLanscapeVector();
+    ASSERT_EQ(line.size(), 9552u);
+    EXPECT_EQ(line.front().x, 500.0f);
+    EXPECT_EQ(line.back().x, 298975.15625f);
+    for (const b2Vec2& p : line) ASSERT_EQ(p.y, 250.0f);
+    for (size_t i = 1; i < line.size(); ++i) ASSERT_GT(line[i].x, line[i - 1].x);
+
+    const std::vector<int>& table = terrain.GetYbyXVector();
+    ASSERT_EQ(table.size(), 298976u);
+    for (int v : table) ASSERT_EQ(v, 250);
+}
+
+TEST_F(LandscapeManagerTest, FourPointExample) {
+    std::vector<b2Vec2> points = {{0, 300}, {60, 240}, {120, 300}, {180, 300}};
+    LandscapeManager terrain;
+    terrain.CalculateLandscape(points);
+    const std::vector<b2Vec2>& line = terrain.GetLanscapeVector();
+    ASSERT_EQ(line.size(), 4u);
+    const float expected[4][2] = {{0, 300}, {30, 270}, {60, 240}, {90, 270}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(line[i].x, expected[i][0]) << i;
+        EXPECT_EQ(line[i].y, expected[i][1]) << i;
+    }
+    std::vector<int> table(31, 270);
+    table.resize(91, 240);
+    EXPECT_EQ(terrain.GetYbyXVector(), table);
+    EXPECT_EQ(points.size(), 4u) << "the control points are not changed";
+}
+
+TEST_F(LandscapeManagerTest, TableTakesTheFirstSegmentReachingAColumn) {
+    // The second segment goes back over columns the first one already set.
+    std::vector<b2Vec2> points = {
+        {10.5f, 100.7f}, {70.5f, 20.2f}, {40.9f, 5.0f}, {100.9f, 60.0f}, {200.0f, 0.0f}};
+    LandscapeManager terrain;
+    terrain.CalculateLandscape(points);
+    const std::vector<b2Vec2>& line = terrain.GetLanscapeVector();
+    ASSERT_EQ(line.size(), 4u) << "the segment going back gets no sample";
+    EXPECT_EQ(line[0].x, 10.5f);
+    EXPECT_EQ(line[0].y, 100.7f);
+    EXPECT_EQ(line[2].x, 40.9f) << "its end point still starts the next segment";
+
+    const std::vector<int>& table = terrain.GetYbyXVector();
+    ASSERT_EQ(table.size(), static_cast<size_t>(line.back().x) + 1);
+    const int firstSegment = static_cast<int>(std::min(line[0].y, line[1].y));
+    EXPECT_EQ(table[0], firstSegment) << "columns left of the polyline take the first segment";
+    EXPECT_EQ(table[10], firstSegment);
+    EXPECT_EQ(table[static_cast<int>(line[1].x)], firstSegment);
+}
+
+TEST_F(LandscapeManagerTest, NarrowSegmentAddsNoSample) {
+    std::vector<b2Vec2> points = {{0, 250}, {29, 260}, {89, 250}, {200, 250}};
+    LandscapeManager terrain;
+    terrain.CalculateLandscape(points);
+    const std::vector<b2Vec2>& line = terrain.GetLanscapeVector();
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_EQ(line[0].x, 29.0f);
+    EXPECT_EQ(line[0].y, 260.0f);
+}
+
+TEST_F(LandscapeManagerTest, TooFewPointsGiveNothing) {
+    for (std::vector<b2Vec2> points : std::vector<std::vector<b2Vec2>>{
+             {}, {{0, 1}}, {{0, 1}, {100, 2}}, {{0, 1}, {10, 2}, {20, 3}}}) {
+        LandscapeManager terrain;
+        terrain.CalculateLandscape(points);
+        EXPECT_TRUE(terrain.GetYbyXVector().empty());
+        EXPECT_LE(terrain.GetLanscapeVector().size(), 1u);
+    }
+}
+
+struct FileCase {
+    const char* name;
+    const char* text;
+    std::vector<b2Vec2> entries;
+};
+
+TEST_F(LandscapeManagerTest, ReaderRules) {
+    const std::vector<FileCase> cases = {
+        {"three entries", "0,250 500,250 100,240", {{0, 250}, {500, 250}, {600, 240}}},
+        {"line end after the last",
+         "0,250\n500,250\n100,240\n",
+         {{0, 250}, {500, 250}, {600, 240}}},
+        {"blanks around the parts", " \t0 ,\n 250   500\t, 250", {{0, 250}, {500, 250}}},
+        {"signs", "+100,-20 -30,+40", {{100, -20}, {70, 40}}},
+        {"semicolon entry skipped", "0,250 100;240 100,300", {{0, 250}, {100, 300}}},
+        {"cut entry at the end", "0,250 500,", {{0, 250}}},
+        {"step without comma at the end", "0,250 500", {{0, 250}}},
+        {"word ends the reading", "0,250 500,260 hills 100,240", {{0, 250}, {500, 260}}},
+        {"second comma ends the reading", "0,250 500,,260 100,240", {{0, 250}}},
+        {"decimal point ends the reading", "0,250 500,260.5 100,240", {{0, 250}, {500, 260}}},
+        {"number too large ends the reading", "0,250 99999999999,260", {{0, 250}}},
+        {"empty file", "", {}},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTerrain(c.text);
+        ExpectFileGives(c.entries, 3000.0f);
+    }
+}
+
+TEST_F(LandscapeManagerTest, ExtensionStartsFromTheLastEntry) {
+    const std::vector<FileCase> cases = {
+        {"ends below the length", "0,250 2000,260", {{0, 250}, {2000, 260}}},
+        {"ends at the length", "0,250 3000,260", {{0, 250}, {3000, 260}}},
+        {"ends beyond the length", "0,250 2900,260 200,240", {{0, 250}, {2900, 260}, {3100, 240}}},
+        {"step going back", "1000,250 -600,300 3000,240", {{1000, 250}, {400, 300}, {3400, 240}}},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTerrain(c.text);
+        ExpectFileGives(c.entries, 3000.0f);
+    }
+}
+
+TEST_F(LandscapeManagerTest, OneEntryBeyondTheLengthGivesEmptyTerrain) {
+    WriteTerrain("0,250 4000,250");
+    LandscapeManager terrain;
+    terrain.ReadLandscapeFromFile(3000.0f);
+    EXPECT_TRUE(terrain.GetLanscapeVector().empty());
+    EXPECT_TRUE(terrain.GetYbyXVector().empty());
+}
+
+// The game's own track must be read to its end, not cut short by a stray character.
+TEST(LandscapeManagerTrack, TheGamesTrackIsReadWhole) {
+    cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+    files->setResourceRootPath("app/native/Resources/");
+    std::ifstream in(files->fullPathForFilename("landscape/landscape.file"));
+    ASSERT_TRUE(in.good());
+    std::vector<b2Vec2> entries;
+    float x = 0;
+    std::string word;
+    while (in >> word) {
+        const size_t comma = word.find(',');
+        ASSERT_NE(comma, std::string::npos) << word;
+        x += std::stoi(word.substr(0, comma));
+        entries.push_back(b2Vec2(x, static_cast<float>(std::stoi(word.substr(comma + 1)))));
+    }
+    ASSERT_GT(entries.size(), 100u);
+
+    LandscapeManager fromFile;
+    fromFile.ReadLandscapeFromFile(kTrackLength);
+    std::vector<b2Vec2> controlPoints = entries;
+    for (float flat = entries.back().x + 500; flat <= kTrackLength + 500; flat += 500) {
+        controlPoints.push_back(b2Vec2(flat, 250));
+    }
+    LandscapeManager expected;
+    expected.CalculateLandscape(controlPoints);
+    EXPECT_EQ(fromFile.GetYbyXVector(), expected.GetYbyXVector());
+    ASSERT_EQ(fromFile.GetLanscapeVector().size(), expected.GetLanscapeVector().size());
+    EXPECT_EQ(fromFile.GetLanscapeVector().front().x, entries.front().x);
+    EXPECT_EQ(fromFile.GetLanscapeVector().front().y, entries.front().y);
+}
+
+TEST_F(LandscapeManagerTest, ClearEmptiesBoth) {
+    LandscapeManager terrain;
+    terrain.ReadLandscapeFromFile(5000.0f);
+    ASSERT_FALSE(terrain.GetYbyXVector().empty());
+    terrain.ClearLandscape();
+    EXPECT_TRUE(terrain.GetLanscapeVector().empty());
+    EXPECT_TRUE(terrain.GetYbyXVector().empty());
+    EXPECT_EQ(terrain.GetYbyXVector().capacity(), 0u);
+}
+
+bool HasPoint(const std::vector<b2Vec2>& line, float x, float y) {
+    for (const b2Vec2& p : line) {
+        if (p.x == x && p.y == y) return true;
+    }
+    return false;
+}
+
+TEST_F(LandscapeManagerTest, BuiltInProfile) {
+    LandscapeManager terrain;
+    terrain.GenerateManualLandscape(kTrackLength);
+    const std::vector<b2Vec2>& line = terrain.GetLanscapeVector();
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.front().x, 0.0f);
+    EXPECT_EQ(line.front().y, 250.0f);
+    // 666 control points end at 299890; the polyline stops inside the segment
+    // before the second-to-last one (298890 to 299390).
+    EXPECT_GT(line.back().x, 298890.0f);
+    EXPECT_LT(line.back().x, 299390.0f);
+    const float rows[][2] = {{0, 250},     {500, 250},   {600, 240},    {700, 250},   {800, 240},
+                             {900, 240},   {1000, 250},  {1100, 240},   {1600, 270},  {1750, 310},
+                             {2550, 250},  {2850, 250},  {30900, 240},  {31020, 300}, {31240, 240},
+                             {33060, 300}, {33280, 240}, {94790, 240},  {95690, 280}, {96590, 250},
+                             {97490, 380}, {98390, 250}, {104390, 250}, {104890, 250}};
+    for (const auto& row : rows) EXPECT_TRUE(HasPoint(line, row[0], row[1])) << row[0];
+    float lowest = 1e9f, highest = -1e9f;
+    for (size_t i = 0; i < line.size(); ++i) {
+        lowest = std::min(lowest, line[i].y);
+        highest = std::max(highest, line[i].y);
+        if (i > 0) {
+            ASSERT_GT(line[i].x, line[i - 1].x);
+        }
+    }
+    EXPECT_GE(lowest, 239.99f);
+    EXPECT_EQ(highest, 420.0f);
+    EXPECT_EQ(terrain.GetYbyXVector().size(), static_cast<size_t>(line.back().x) + 1);
+}
+
+TEST_F(LandscapeManagerTest, RandomProfileStaysWithinItsBounds) {
+    std::srand(2024);
+    LandscapeManager terrain;
+    terrain.GenerateRandomLandscape(20000.0f, 200.0f, 400.0f, 100.0f, 600.0f);
+    const std::vector<b2Vec2>& line = terrain.GetLanscapeVector();
+    ASSERT_GT(line.size(), 20000u / 30 / 2);
+    EXPECT_EQ(line.front().x, 0.0f);
+    for (size_t i = 0; i < line.size(); ++i) {
+        ASSERT_GE(line[i].y, 200.0f);
+        ASSERT_LE(line[i].y, 400.0f);
+        if (i > 0) {
+            ASSERT_GT(line[i].x, line[i - 1].x);
+        }
+    }
+    EXPECT_GT(line.back().x, 20000.0f - 2 * 600.0f);
+
+    std::srand(2024);
+    LandscapeManager again;
+    again.GenerateRandomLandscape(20000.0f, 200.0f, 400.0f, 100.0f, 600.0f);
+    ExpectSamePolyline(again.GetLanscapeVector(), line);
+}
+
+TEST_F(LandscapeManagerTest, RandomProfileWithoutStepEnds) {
+    LandscapeManager terrain;
+    terrain.GenerateRandomLandscape(1000.0f, 200.0f, 400.0f, 0.0f, 0.0f);
+    EXPECT_TRUE(terrain.GetLanscapeVector().empty());
+}
+
+}  // namespace
