@@ -175,11 +175,13 @@ TEST_F(CCMenuTest, CallbackMayRemoveItsOwnMenu) {
 }
 
 TEST_F(CCMenuTest, MenusOfAReplacedSceneTakeNoMoreTouches) {
+    m_layer->retain();  // to read its count after the scene let it go
     CCLayer* next = new CCLayer();
     next->autorelease();
     EngineHarness::showLayer(next);
     EngineHarness::tap(ccp(500, 300));
     EXPECT_EQ(m_layer->presses, 0);
+    m_layer->release();
 }
 
 TEST(CCMenuItemSprite, PicturesEqualToTheNormalOneAreIgnoredAndTouchSizeStays) {
