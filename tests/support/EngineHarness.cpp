@@ -116,6 +116,21 @@ CCTexture2D* EngineHarness::solidTexture(int width, int height, ccColor4B color)
     return texture;
 }
 
+CCTexture2D* EngineHarness::patternTexture(int width, int height,
+                                           const std::function<ccColor4B(int, int)>& colorAt) {
+    std::vector<ccColor4B> pixels;
+    pixels.reserve(static_cast<size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        for (int x = 0; x < width; ++x) pixels.push_back(colorAt(x, row));
+    }
+    CCImage image;
+    image.initWithRawData(reinterpret_cast<const unsigned char*>(pixels.data()), width, height);
+    CCTexture2D* texture = new CCTexture2D();
+    texture->initWithImage(&image);
+    texture->autorelease();
+    return texture;
+}
+
 std::string EngineHarness::writeSolidPNG(const std::string& name, int width, int height,
                                          ccColor4B color) {
     std::vector<ccColor4B> pixels(static_cast<size_t>(width) * height, color);
