@@ -107,13 +107,7 @@ bool EngineHarness::savePNG(const std::string& path) {
 }
 
 CCTexture2D* EngineHarness::solidTexture(int width, int height, ccColor4B color) {
-    std::vector<ccColor4B> pixels(static_cast<size_t>(width) * height, color);
-    CCImage image;
-    image.initWithRawData(reinterpret_cast<const unsigned char*>(pixels.data()), width, height);
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithImage(&image);
-    texture->autorelease();
-    return texture;
+    return patternTexture(width, height, [color](int, int) { return color; });
 }
 
 CCTexture2D* EngineHarness::patternTexture(int width, int height,
