@@ -45,7 +45,7 @@ void SDLEventPump::touch(Uint32 type, int id, float x, float y) {
 void SDLEventPump::handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            ccExitProcess(0);
+            quit();
         case SDL_WINDOWEVENT:
             handleWindowEvent(event.window);
             break;
@@ -93,7 +93,7 @@ void SDLEventPump::handleWindowEvent(const SDL_WindowEvent& event) {
     bool wasInBackground = isInBackground();
     switch (event.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            ccExitProcess(0);
+            quit();
         case SDL_WINDOWEVENT_MINIMIZED:
             m_minimised = true;
             break;
@@ -111,6 +111,15 @@ void SDLEventPump::handleWindowEvent(const SDL_WindowEvent& event) {
             return;
     }
     updateBackground(wasInBackground);
+}
+
+void SDLEventPump::quit() {
+    // A phone sends an application to the background before it ends it, and
+    // the game saves what a run has earned there; do the same here.
+    bool wasInBackground = isInBackground();
+    m_focused = false;
+    updateBackground(wasInBackground);
+    ccExitProcess(0);
 }
 
 void SDLEventPump::updateBackground(bool wasInBackground) {

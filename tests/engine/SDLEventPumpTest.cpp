@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -141,6 +142,32 @@ TEST_F(SDLEventPumpTest, WindowCloseExitsWithStatusZero) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EXIT(send(quit), testing::ExitedWithCode(0), "");
+}
+
+// Prints its background callbacks, which a death test can read from stderr.
+class ReportingApp : public CCApplication {
+  public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { std::fprintf(stderr, "background\n"); }
+    void applicationWillEnterForeground() override { std::fprintf(stderr, "foreground\n"); }
+};
+
+TEST_F(SDLEventPumpTest, QuitGoesToTheBackgroundFirst) {
+    ReportingApp app;
+    EXPECT_EXIT(send(windowEvent(SDL_WINDOWEVENT_CLOSE)), testing::ExitedWithCode(0),
+                testing::StrEq("background\n"));
+}
+
+TEST_F(SDLEventPumpTest, QuitFromTheBackgroundGoesThereNoSecondTime) {
+    ReportingApp app;
+    EXPECT_EXIT(
+        {
+            send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            send(quit);
+        },
+        testing::ExitedWithCode(0), testing::StrEq("background\n"));
 }
 
 TEST_F(SDLEventPumpTest, SigtermExitsWithStatusZero) {
