@@ -5,8 +5,10 @@
 #include "CCActionManager.h"
 #include "CCAutoreleasePool.h"
 #include "CCEGLView.h"
+#include "CCKeypadDispatcher.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
+#include "CCTouchDispatcher.h"
 #include "ccGLMatrix.h"
 #include "ccGLStateCache.h"
 #include "platform/ProcessExit.h"
@@ -30,6 +32,8 @@ CCDirector::CCDirector()
       m_pNextScene(nullptr),
       m_pScheduler(new CCScheduler()),
       m_pActionManager(new CCActionManager()),
+      m_pTouchDispatcher(new CCTouchDispatcher()),
+      m_pKeypadDispatcher(new CCKeypadDispatcher()),
       m_dAnimationInterval(1.0 / 60),
       m_fDeltaTime(0),
       m_uTotalFrames(0),
@@ -46,10 +50,13 @@ CCDirector::~CCDirector() {
     CC_SAFE_RELEASE(m_pNextScene);
     m_pScheduler->release();
     m_pActionManager->release();
+    m_pTouchDispatcher->release();
+    m_pKeypadDispatcher->release();
 }
 
 void CCDirector::setOpenGLView(CCEGLView* view) {
     m_pobOpenGLView = view;
+    if (view) view->setTouchDelegate(m_pTouchDispatcher);
 }
 
 void CCDirector::runWithScene(CCScene* scene) {

@@ -7,8 +7,10 @@ namespace cocos2d {
 
 class CCActionManager;
 class CCEGLView;
+class CCKeypadDispatcher;
 class CCScene;
 class CCScheduler;
+class CCTouchDispatcher;
 
 // Runs the frame: scene switch, actions, scheduled updates (both skipped while
 // paused), draw, swap, autorelease pool. Design size 'win size'.
@@ -55,6 +57,9 @@ class CCDirector : public CCObject {
 
     CCScheduler* getScheduler() const { return m_pScheduler; }
     CCActionManager* getActionManager() const { return m_pActionManager; }
+    // Input keeps flowing through these while the director is paused.
+    CCTouchDispatcher* getTouchDispatcher() const { return m_pTouchDispatcher; }
+    CCKeypadDispatcher* getKeypadDispatcher() const { return m_pKeypadDispatcher; }
 
     // One frame if animation runs, with dt from the wall clock.
     void mainLoop();
@@ -65,19 +70,24 @@ class CCDirector : public CCObject {
     unsigned int getTotalFrames() const { return m_uTotalFrames; }
     // Frames drawn while paused count too.
     unsigned int getDrawnFrames() const { return m_uDrawnFrames; }
+    // The design viewport, its projection, an identity model-view and the
+    // sprite blend: what drawing into the window expects (render targets call
+    // it to restore).
+    void setProjection();
 
   private:
     CCDirector();
     ~CCDirector() override;
     void drawScene(float dt);
     void switchToNextScene();
-    void setProjection();
 
     CCEGLView* m_pobOpenGLView;
     CCScene* m_pRunningScene;
     CCScene* m_pNextScene;
     CCScheduler* m_pScheduler;
     CCActionManager* m_pActionManager;
+    CCTouchDispatcher* m_pTouchDispatcher;
+    CCKeypadDispatcher* m_pKeypadDispatcher;
     double m_dAnimationInterval;
     float m_fDeltaTime;
     unsigned int m_uTotalFrames;

@@ -1,6 +1,8 @@
 #include "CCLayer.h"
 
 #include "CCDirector.h"
+#include "CCKeypadDispatcher.h"
+#include "CCTouchDispatcher.h"
 
 namespace cocos2d {
 
@@ -14,16 +16,6 @@ CCLayer::CCLayer()
 
 CCLayer::~CCLayer() {}
 
-CCLayer* CCLayer::create() {
-    CCLayer* layer = new CCLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 bool CCLayer::init() {
     setContentSize(CCDirector::sharedDirector()->getWinSize());
     return true;
@@ -31,28 +23,48 @@ bool CCLayer::init() {
 
 void CCLayer::onEnter() {
     if (m_bTouchEnabled) registerWithTouchDispatcher();
+    if (m_bKeypadEnabled) CCDirector::sharedDirector()->getKeypadDispatcher()->addDelegate(this);
     CCNode::onEnter();
 }
 
 void CCLayer::onExit() {
+    // A layer that left the scene gets no more input.
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+    CCDirector::sharedDirector()->getKeypadDispatcher()->removeDelegate(this);
     CCNode::onExit();
 }
 
 void CCLayer::setTouchEnabled(bool enabled) {
     if (m_bTouchEnabled == enabled) return;
     m_bTouchEnabled = enabled;
-    if (m_bRunning && enabled) registerWithTouchDispatcher();
+    if (!m_bRunning) return;
+    if (enabled) {
+        registerWithTouchDispatcher();
+    } else {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+    }
 }
 
 void CCLayer::setKeypadEnabled(bool enabled) {
+    if (m_bKeypadEnabled == enabled) return;
     m_bKeypadEnabled = enabled;
+    if (!m_bRunning) return;
+    CCKeypadDispatcher* keypad = CCDirector::sharedDirector()->getKeypadDispatcher();
+    if (enabled) {
+        keypad->addDelegate(this);
+    } else {
+        keypad->removeDelegate(this);
+    }
 }
 
 void CCLayer::setAccelerometerEnabled(bool enabled) {
     m_bAccelerometerEnabled = enabled;
 }
 
-void CCLayer::registerWithTouchDispatcher() {}
+// Standard (multi-touch) delegate at priority 0 unless a layer asks otherwise.
+void CCLayer::registerWithTouchDispatcher() {
+    CCDirector::sharedDirector()->getTouchDispatcher()->addStandardDelegate(this, 0);
+}
 
 bool CCLayer::ccTouchBegan(CCTouch*, CCEvent*) {
     return false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CCKeypadDelegate.h"
 #include "CCNode.h"
+#include "CCTouchDelegateProtocol.h"
 
 namespace cocos2d {
 
@@ -10,11 +12,11 @@ class CCTouch;
 
 // A full-screen node (design size, placed by its origin) that can take touches
 // and keys. Usable straight from its constructor; init() is optional.
-class CCLayer : public CCNode {
+class CCLayer : public CCNode, public CCTouchDelegate, public CCKeypadDelegate {
   public:
     CCLayer();
     ~CCLayer() override;
-    static CCLayer* create();
+    CREATE_FUNC(CCLayer)
     bool init() override;
 
     void onEnter() override;

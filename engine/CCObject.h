@@ -20,13 +20,8 @@ class CCObject {
     // Called by the scheduler for targets registered with scheduleUpdate.
     virtual void update(float dt);
 
-    unsigned int m_uID;
-
   protected:
     unsigned int m_uReference;
-    unsigned int m_uAutoReleaseCount;
-
-    friend class CCAutoreleasePool;
 };
 
 class CCNode;
@@ -43,6 +38,18 @@ typedef void (CCObject::*SEL_EventHandler)(CCEvent*);
 #define callfuncN_selector(_SELECTOR) (cocos2d::SEL_CallFuncN)(&_SELECTOR)
 #define menu_selector(_SELECTOR) (cocos2d::SEL_MenuHandler)(&_SELECTOR)
 #define event_selector(_SELECTOR) (cocos2d::SEL_EventHandler)(&_SELECTOR)
+
+// Defines a static create(): new, init(), autorelease; null when init fails.
+#define CREATE_FUNC(__TYPE__)              \
+    static __TYPE__* create() {            \
+        __TYPE__* object = new __TYPE__(); \
+        if (object->init()) {              \
+            object->autorelease();         \
+            return object;                 \
+        }                                  \
+        delete object;                     \
+        return nullptr;                    \
+    }
 
 #define CC_SAFE_DELETE(p) \
     do {                  \

@@ -4,6 +4,7 @@
 
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
+#include "CCSpriteFrame.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 #include "ccGLStateCache.h"
@@ -68,6 +69,10 @@ CCSprite* CCSprite::createWithTexture(CCTexture2D* texture, const CCRect& rect) 
     });
 }
 
+CCSprite* CCSprite::createWithSpriteFrame(CCSpriteFrame* frame) {
+    return frame ? createWithTexture(frame->getTexture(), frame->getRect()) : nullptr;
+}
+
 bool CCSprite::init() {
     return initWithTexture(nullptr, CCRect());
 }
@@ -112,6 +117,16 @@ void CCSprite::setTextureRect(const CCRect& rect) {
     setContentSize(rect.size);
     updateQuadVertices();
     updateQuadTexCoords();
+}
+
+void CCSprite::setDisplayFrame(CCSpriteFrame* frame) {
+    if (!frame) return;
+    if (frame->getTexture() != m_pobTexture) setTexture(frame->getTexture());
+    setTextureRect(frame->getRect());
+}
+
+bool CCSprite::isFrameDisplayed(CCSpriteFrame* frame) const {
+    return frame && frame->getTexture() == m_pobTexture && frame->getRect().equals(m_obRect);
 }
 
 void CCSprite::setFlipX(bool flipX) {

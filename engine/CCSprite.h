@@ -5,6 +5,7 @@
 
 namespace cocos2d {
 
+class CCSpriteFrame;
 class CCTexture2D;
 
 // A textured quad. Its anchor is its centre; its content size is its texture
@@ -21,6 +22,7 @@ class CCSprite : public CCNodeRGBA {
     static CCSprite* create(const char* filename, const CCRect& rect);
     static CCSprite* createWithTexture(CCTexture2D* texture);
     static CCSprite* createWithTexture(CCTexture2D* texture, const CCRect& rect);
+    static CCSprite* createWithSpriteFrame(CCSpriteFrame* frame);
 
     // An empty sprite: no texture, size 0.
     bool init() override;
@@ -39,6 +41,9 @@ class CCSprite : public CCNodeRGBA {
     // Sets the texture rectangle and the content size.
     virtual void setTextureRect(const CCRect& rect);
     const CCRect& getTextureRect() const { return m_obRect; }
+    // Shows the frame's texture and rectangle (the size follows).
+    void setDisplayFrame(CCSpriteFrame* frame);
+    bool isFrameDisplayed(CCSpriteFrame* frame) const;
     void setFlipX(bool flipX);
     bool isFlipX() const { return m_bFlipX; }
     void setFlipY(bool flipY);

@@ -1,7 +1,22 @@
 #include "ZTKWorldScene.h"
 
+#include "BonusBroker.h"
+#include "CCAnimate.h"
+#include "CCAnimation.h"
+#include "CCArray.h"
+#include "CCFollow.h"
+#include "CCLabelBMFont.h"
+#include "CCMenu.h"
+#include "CCMenuItemSprite.h"
+#include "CCRepeatForever.h"
+#include "CCSequence.h"
 #include "CCSprite.h"
+#include "CCSpriteBatchNode.h"
+#include "CCSpriteFrame.h"
+#include "CCTextureCache.h"
 #include "ElementManager.h"
+#include "LandscapeSprite.h"
+#include "ZTKCore.h"
 
 using namespace cocos2d;
 
@@ -11,6 +26,42 @@ float WidthOf(CCSprite* sprite) {
 }
 float HeightOf(CCSprite* sprite) {
     return sprite ? sprite->boundingBox().size.height : 0.0f;
+}
+
+const unsigned int kSheetCapacity = 29;
+const float kFrameDelay = 0.05f;
+
+// The camera follow keeps the chassis at half the screen height within this band.
+CCRect FollowRect() {
+    return CCRect(0, -1000, g_ZTKCore->GetWidth(), g_ZTKCore->GetHeight() + 3000);
+}
+
+// A sprite cut from a batch's picture, hidden until its mover shows it.
+CCSprite* SheetSprite(CCSpriteBatchNode* sheet, const CCRect& rect, int z) {
+    CCSprite* sprite = CCSprite::create();
+    sprite->initWithTexture(sheet->getTexture(), rect);
+    sheet->addChild(sprite, z);
+    sprite->setVisible(false);
+    return sprite;
+}
+
+CCLabelBMFont* Label(const char* text, const char* font, float width, float scale, float x,
+                     float y) {
+    CCLabelBMFont* label = CCLabelBMFont::create(text, font, width);
+    label->setScale(scale);
+    label->setPosition(ccp(x, y));
+    return label;
+}
+
+// Shows frames [first, first + count) of the list and plays them in a loop.
+CCSprite* AnimatedSprite(CCArray* frames, unsigned int first, unsigned int count) {
+    CCSprite* sprite =
+        CCSprite::createWithSpriteFrame(static_cast<CCSpriteFrame*>(frames->objectAtIndex(first)));
+    CCArray* loop = CCArray::createWithCapacity(count);
+    for (unsigned int i = first; i < first + count; ++i) loop->addObject(frames->objectAtIndex(i));
+    CCAnimate* animate = CCAnimate::create(CCAnimation::createWithSpriteFrames(loop, kFrameDelay));
+    sprite->runAction(CCRepeatForever::create(CCSequence::create(animate, NULL)));
+    return sprite;
 }
 }  // namespace
 
@@ -103,11 +154,11 @@ ZTKWorldScene::ZTKWorldScene()
       m_worldStartX(0),
       m_worldStartY(0),
       m_followStopped(false),
-      m_bestAtStart(0),
+      m_bestAtStart(g_ZTKCore->GetBestDistanceForWorld(g_ZTKCore->GetNumberOfWorld())),
       m_fuelLowLabel(nullptr),
       m_fuelLowBlink(0),
       m_stallChecks(0),
-      m_bonusBroker(nullptr),
+      m_bonusBroker(new BonusBroker()),
       m_pendingFlips(0),
       m_pendingBackFlips(0),
       m_pauseItem(nullptr) {}
@@ -122,6 +173,7 @@ ZTKWorldScene::~ZTKWorldScene() {
     delete m_treeManager4;
     delete m_fogManager1;
     delete m_fogManager2;
+    delete m_bonusBroker;
 }
 
 bool ZTKWorldScene::init() {
@@ -132,6 +184,258 @@ bool ZTKWorldScene::init() {
 
 void ZTKWorldScene::onEnter() {
     CCLayer::onEnter();
+    ZTKCore* core = g_ZTKCore;
+    const float w = core->GetWidth(), h = core->GetHeight();
+    const float halfW = core->GetHalfWidth(), halfH = core->GetHalfHeight();
+
+    m_worldNode = CCNode::create();
+
+    // A column of sky: one picture below the centre one, four copies above it.
+    CCSprite* sky0 = CCSprite::create(core->GetFileNameBG());
+    sky0->setPosition(ccp(halfW, halfH));
+    const float skyY = sky0->getPositionY();
+    CCSprite* sky1 = CCSprite::create(core->GetFileNameBG2());
+    sky1->setPosition(ccp(halfW, skyY + HeightOf(sky1)));
+    CCSprite* sky2 = CCSprite::create(core->GetFileNameBG3());
+    sky2->setPosition(ccp(halfW, skyY - HeightOf(sky2)));
+    CCSprite* upperSky[3];
+    for (int k = 0; k < 3; ++k) {
+        upperSky[k] = CCSprite::create(core->GetFileNameBG2());
+        upperSky[k]->setPosition(ccp(halfW, skyY + (k + 2) * HeightOf(upperSky[k])));
+    }
+
+    m_pauseItem = CCMenuItemSprite::create(CCSprite::create("img/pause_active.png"),
+                                           CCSprite::create("img/pause_selected.png"),
+                                           CCSprite::create("img/pause_selected.png"), this,
+                                           menu_selector(ZTKWorldScene::OnClickMenuPause));
+    CCMenu* pauseMenu = CCMenu::create(m_pauseItem, NULL);
+    pauseMenu->setPosition(ccp(0, 0));
+    m_pauseItem->setPosition(ccp(900, 560));
+
+    m_cloudSheet = CCSpriteBatchNode::create(core->GetFileNameClouds(), kSheetCapacity);
+    m_cloud1 = SheetSprite(m_cloudSheet, core->GetCloud1Rect(), 3);
+    m_cloud2 = SheetSprite(m_cloudSheet, core->GetCloud2Rect(), 2);
+    m_cloud3 = SheetSprite(m_cloudSheet, core->GetCloud3Rect(), 1);
+    m_fog1 = SheetSprite(m_cloudSheet, core->GetFog1Rect(), 4);
+    m_fog2 = SheetSprite(m_cloudSheet, core->GetFog2Rect(), 5);
+    m_cloud1->setPosition(ccp(800, 770));
+    m_cloud2->setPosition(ccp(200, 700));
+    m_cloud3->setPosition(ccp(500, 730));
+    m_fog1->setPosition(ccp(50, 450));
+    m_fog2->setPosition(ccp(500, 470));
+
+    m_panel = CCSprite::create("img/panel.png");
+    const float panelW = WidthOf(m_panel), panelH = HeightOf(m_panel);
+    m_panel->setPosition(ccp(halfW, panelH / 2));
+
+    m_brakePedal = CCSprite::create("img/brake_pedal.png");
+    m_brakeHome =
+        ccp(halfW - panelW / 2 - WidthOf(m_brakePedal) / 2 + 20, HeightOf(m_brakePedal) / 2);
+    m_brakePedal->setPosition(m_brakeHome);
+    m_brakeZone = CCRect(75, 25, halfW - 125, h - 125);
+    m_leftHalf = CCRect(0, 0, halfW, h);
+
+    m_gasPedal = CCSprite::create("img/gas_pedal.png");
+    m_gasHome = ccp(halfW + panelW / 2 + WidthOf(m_gasPedal) / 2 - 20, HeightOf(m_gasPedal) / 2);
+    m_gasPedal->setPosition(m_gasHome);
+    m_gasZone = CCRect(halfW + 50, 25, halfW - 125, h - 125);
+    m_rightHalf = CCRect(halfW, 0, halfW, h);
+
+    // Its own coordinates become the world node's: the mesh is drawn in track pixels.
+    m_ground = LandscapeSprite::create();
+    m_ground->setTextureRect(CCRect(0, 0, w, h));
+    m_ground->setPosition(ccp(halfW, halfH));
+    m_ground->Init(core->GetLandscapeVector());
+
+    m_treeSheet = CCSpriteBatchNode::create(core->GetFileNameTrees(), kSheetCapacity);
+    m_tree1 = SheetSprite(m_treeSheet, core->GetTree1Rect(), 1);
+    m_tree2 = SheetSprite(m_treeSheet, core->GetTree2Rect(), 2);
+    m_tree3 = SheetSprite(m_treeSheet, core->GetTree3Rect(), 3);
+    m_tree4 = SheetSprite(m_treeSheet, core->GetTree4Rect(), 4);
+
+    m_carBody = CCSprite::create(core->GetFileNameCarBody());
+    m_frontWheel = CCSprite::create(core->GetFileNameWheelFront());
+    m_backWheel = CCSprite::create(core->GetFileNameWheelBack());
+    m_manBody = CCSprite::create(core->GetFileNameManBody());
+    m_manHead = CCSprite::create(core->GetFileNameManHead());
+    m_carBody->setScale(0.8f);
+    m_frontWheel->setScale(0.8f);
+    m_backWheel->setScale(0.8f);
+    m_manBody->setScale(0.9f);
+    m_manHead->setScale(0.9f);
+
+    m_speedNeedle = CCSprite::create("img/red_pointer.png");
+    m_rpmNeedle = CCSprite::create("img/red_pointer.png");
+    m_speedNeedle->setPosition(ccp(120, 9 + panelH / 2));
+    m_rpmNeedle->setPosition(ccp(493, 9 + panelH / 2));
+    m_speedNeedle->setRotation(m_speedNeedleStart);
+    m_rpmNeedle->setRotation(m_rpmNeedleStart);
+
+    m_leftLimiter = CCSprite::create(core->GetFileNameLeftLimiter());
+    m_leftLimiter->setPositionY(HeightOf(m_leftLimiter) / 2);
+    m_rightLimiter = CCSprite::create(core->GetFileNameRightLimiter());
+    m_rightLimiter->setPositionY(HeightOf(m_rightLimiter) / 2);
+    m_deflector = CCSprite::create("img/deflector.png");
+    m_stopSymbol = CCSprite::create("img/stop_symbol.png");
+
+    m_moneyLabel =
+        Label(core->GetMoneyCountAsString(), "font/Cartoon_d_30.fnt", 30, 0.75f, 202, 543);
+    m_speedLabel = Label("000", "font/neon.fnt", 50, 0.22f, 120, 73);
+    m_rpmLabel = Label("0000", "font/neon.fnt", 50, 0.22f, 493, 73);
+    m_distanceLabel = Label("0000/0000", "font/neon.fnt", 50, 0.27f, 300, 80);
+
+    CCTexture2D* flagTexture =
+        CCTextureCache::sharedTextureCache()->addImage("img/finish_flag_ani.png");
+    CCArray* flagFrames = CCArray::createWithCapacity(12);
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            flagFrames->addObject(
+                CCSpriteFrame::createWithTexture(flagTexture, CCRect(76 * c, 127 * r, 76, 127)));
+        }
+    }
+    m_finishFlag = AnimatedSprite(flagFrames, 0, 12);
+
+    m_leftLimiter->setVisible(false);
+    m_rightLimiter->setVisible(false);
+    m_deflector->setVisible(false);
+    m_stopSymbol->setVisible(false);
+    m_finishFlag->setVisible(false);
+
+    m_moneyIcon = CCSprite::create("img/money.png");
+    m_moneyIcon->setPosition(ccp(0.9f * WidthOf(m_moneyIcon), h - HeightOf(m_moneyIcon)));
+
+    m_canister = CCSprite::create("img/canister.png");
+    m_canister->setVisible(false);
+
+    m_fuelBar = CCSprite::create("img/fuel_indicator.png");
+    m_fuelBar->setScaleX(130);
+    m_fuelBar->setPosition(ccp(244, 134));
+
+    m_coinSheet = CCSpriteBatchNode::create(core->GetFileNameMonets(), kSheetCapacity);
+
+    // Frame 0 is the sheet's lower right cell; frames run leftwards, rows upwards.
+    CCTexture2D* sandTexture = CCTextureCache::sharedTextureCache()->addImage("img/green_sand.png");
+    CCArray* sandFrames = CCArray::createWithCapacity(30);
+    for (int r = 0; r < 6; ++r) {
+        for (int k = 0; k < 5; ++k) {
+            sandFrames->addObject(CCSpriteFrame::createWithTexture(
+                sandTexture, CCRect(652 - 163 * k, 435 - 87 * r, 163, 87)));
+        }
+    }
+    m_sand1 = AnimatedSprite(sandFrames, 10, 20);
+    m_sand2 = AnimatedSprite(sandFrames, 10, 20);
+    m_sand3 = AnimatedSprite(sandFrames, 0, 30);
+    m_sand4 = AnimatedSprite(sandFrames, 0, 30);
+    m_sand1OffsetX = WidthOf(m_sand1) / 2;
+    m_sand1OffsetY = GetFrontWheelW() / 2 - HeightOf(m_sand1) / 4;
+    m_sand2OffsetX = WidthOf(m_sand2) / 2;
+    m_sand2OffsetY = GetBackWheelW() / 2 - HeightOf(m_sand2) / 4;
+    m_sand3->setOpacity(220);
+    m_sand4->setOpacity(220);
+    m_sand1->setVisible(false);
+    m_sand2->setVisible(false);
+    m_sand3->setVisible(false);
+    m_sand4->setVisible(false);
+
+    const char* yellow = "font/Cartoon_ad_yellow_42.fnt";
+    const char* grey = "font/Cartoon_ad_grey_42.fnt";
+    m_bestLabel = Label("BEST_DISTANCE:_0_M", yellow, 42, 0.5f, 500, 545);
+    m_fuelLowLabel = Label("FUEL_LOW", yellow, 42, 1, 500, 300);
+    m_fuelLowLabel->setColor(ccc3(250, 60, 30));
+    m_fuelLowLabel->setOpacity(180);
+    m_fuelLowLabel->setVisible(false);
+    m_centreLegend = Label("", grey, 42, 0.5f, halfW, halfH + 100);
+    m_leftLegend = Label("", grey, 42, 0.5f, halfW - 250, halfH + 100);
+    m_rightLegend = Label("", grey, 42, 0.5f, halfW + 250, halfH + 100);
+    m_centreLegend->setVisible(false);
+    m_leftLegend->setVisible(false);
+    m_rightLegend->setVisible(false);
+    m_levelLabel = Label("LEVEL:_", grey, 42, 0.5f, 150, 500);
+
+    addChild(pauseMenu, 1001);
+    addChild(m_panel, 1000);
+    addChild(m_brakePedal, 1001);
+    addChild(m_gasPedal, 1001);
+    addChild(m_moneyIcon, 1000);
+    addChild(m_moneyLabel, 1050);
+    addChild(m_bestLabel, 1000);
+    addChild(m_centreLegend, 1000);
+    addChild(m_leftLegend, 1000);
+    addChild(m_rightLegend, 1000);
+    addChild(m_levelLabel, 1000);
+    addChild(m_fuelLowLabel, 1000);
+
+    m_panel->addChild(m_speedNeedle, 2);
+    m_panel->addChild(m_rpmNeedle, 2);
+    m_panel->addChild(m_speedLabel, 2);
+    m_panel->addChild(m_rpmLabel, 2);
+    m_panel->addChild(m_distanceLabel, 2);
+    m_panel->addChild(m_fuelBar, 2);
+
+    const int wheelZ = core->GetIsWheelOverBodyOfCar() ? 611 : 601;
+    m_worldNode->addChild(m_cloudSheet, 300);
+    m_worldNode->addChild(sky1, 0);
+    m_worldNode->addChild(sky2, 0);
+    for (CCSprite* sky : upperSky) m_worldNode->addChild(sky, 0);
+    m_worldNode->addChild(sky0, 1);
+    m_worldNode->addChild(m_ground, 550);
+    m_worldNode->addChild(m_treeSheet, 400);
+    m_worldNode->addChild(m_carBody, 610);
+    m_worldNode->addChild(m_frontWheel, wheelZ);
+    m_worldNode->addChild(m_backWheel, wheelZ);
+    m_worldNode->addChild(m_manBody, 601);
+    m_worldNode->addChild(m_manHead, 601);
+    m_worldNode->addChild(m_leftLimiter, 611);
+    m_worldNode->addChild(m_rightLimiter, 611);
+    m_worldNode->addChild(m_deflector, 612);
+    m_worldNode->addChild(m_stopSymbol, 549);
+    m_worldNode->addChild(m_finishFlag, 612);
+    m_worldNode->addChild(m_canister, 599);
+    m_worldNode->addChild(m_coinSheet, 700);
+    m_worldNode->addChild(m_sand1, 610);
+    m_worldNode->addChild(m_sand2, 610);
+    m_worldNode->addChild(m_sand3, 610);
+    m_worldNode->addChild(m_sand4, 610);
+
+    addChild(m_worldNode, 0);
+
+    std::vector<int>* heights = &core->GetYbyXVector();
+    m_cloudManager1 = new ElementManager(-200, 1500, 2.5f, &m_cloud1, 0, nullptr, nullptr);
+    m_cloudManager2 = new ElementManager(-200, 1200, 3.1f, &m_cloud2, 0, nullptr, nullptr);
+    m_cloudManager3 = new ElementManager(-200, 1300, 3.8f, &m_cloud3, 0, nullptr, nullptr);
+    m_treeManager1 =
+        new ElementManager(-333.33334f, 1300, 1, &m_tree1, -20, heights, &m_cameraPixelX);
+    m_treeManager2 =
+        new ElementManager(-370.37036f, 1700, 1, &m_tree2, -20, heights, &m_cameraPixelX);
+    m_treeManager3 =
+        new ElementManager(-454.54544f, 1800, 1, &m_tree3, -20, heights, &m_cameraPixelX);
+    m_treeManager4 =
+        new ElementManager(-666.6667f, 1400, 1, &m_tree4, -20, heights, &m_cameraPixelX);
+    m_fogManager1 = new ElementManager(-550, 1550, 3, &m_fog1, 0, nullptr, nullptr);
+    m_fogManager2 = new ElementManager(-500, 1500, 4, &m_fog2, 0, nullptr, nullptr);
+
+    setTouchEnabled(true);
+    core->PlaySound(ZTKSoundMotorStart);
+    core->PlayBGMusic();
+    core->PlayMotorNoise(750);
+    setKeypadEnabled(true);
+    scheduleUpdate();
+
+    const int level = core->GetLevelForWorld(core->GetNumberOfWorld());
+    std::string legend = "LEVEL_";
+    ZTKCore::AddIntToString(level, legend);
+    legend += ":_REACH_";
+    ZTKCore::AddIntToString(core->GetDistanceForNextLevel(level), legend);
+    legend += "M";
+    m_centreQueue.push_back(legend);
+
+    // The pedals above were placed from the unscaled panel.
+    m_panel->setScale(0.9f);
+    m_panel->setOpacity(180);
+    m_panel->setPositionY(panelH / 2 - 20);
+
+    m_worldStartX = m_worldNode->getPositionX();
+    m_worldStartY = m_worldNode->getPositionY();
 }
 
 void ZTKWorldScene::MessageBoxClose(ZTKMessageBoxResult) {}
@@ -172,8 +476,19 @@ float ZTKWorldScene::GetFrontWheelW() {
 
 void ZTKWorldScene::OnClickMenuPause(CCObject*) {}
 
-void ZTKWorldScene::ApplicationWillEnterForeground() {}
+void ZTKWorldScene::ApplicationWillEnterForeground() {
+    m_ground->LoadTexture(true);
+}
 
-void ZTKWorldScene::StopFollowAction() {}
+void ZTKWorldScene::StopFollowAction() {
+    m_worldNode->setPosition(ccp(m_worldStartX, m_worldStartY));
+    m_worldNode->pauseSchedulerAndActions();
+    m_worldNode->stopAllActions();
+    m_followStopped = true;
+}
 
-void ZTKWorldScene::ResumeFollowAction() {}
+void ZTKWorldScene::ResumeFollowAction() {
+    if (!m_followStopped) return;
+    m_worldNode->runAction(CCFollow::create(m_carBody, FollowRect()));
+    m_followStopped = false;
+}

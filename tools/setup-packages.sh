@@ -13,7 +13,7 @@ packages=(
 )
 generator_packages=(
     python3 python3-pil python3-numpy librsvg2-bin sox lame
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-comic-neue
 )
 
 if [ "${1:-}" = "generator" ]; then

@@ -18,8 +18,7 @@ class CCSpriteTest : public ztk_test::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_layer = new CCLayer();
-        m_layer->autorelease();
+        m_layer = CCLayer::create();
         EngineHarness::showLayer(m_layer);
     }
 

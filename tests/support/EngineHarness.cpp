@@ -126,6 +126,13 @@ std::string EngineHarness::writeSolidPNG(const std::string& name, int width, int
     return path;
 }
 
+CCScene* EngineHarness::sceneWith(CCLayer* newLayer) {
+    CCScene* scene = CCScene::create();
+    newLayer->autorelease();
+    scene->addChild(newLayer);
+    return scene;
+}
+
 CCScene* EngineHarness::showLayer(CCLayer* layer) {
     CCScene* scene = CCScene::create();
     scene->addChild(layer);

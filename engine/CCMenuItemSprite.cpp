@@ -1,0 +1,84 @@
+#include "CCMenuItemSprite.h"
+
+#include <initializer_list>
+
+namespace cocos2d {
+
+CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normal, CCNode* selected, CCObject* target,
+                                           SEL_MenuHandler selector) {
+    return create(normal, selected, nullptr, target, selector);
+}
+
+CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normal, CCNode* selected, CCNode* disabled,
+                                           CCObject* target, SEL_MenuHandler selector) {
+    CCMenuItemSprite* item = new CCMenuItemSprite();
+    if (!item->initWithNormalSprite(normal, selected, disabled, target, selector)) {
+        delete item;
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+bool CCMenuItemSprite::initWithNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled,
+                                            CCObject* target, SEL_MenuHandler selector) {
+    if (!normal) return false;
+    initWithTarget(target, selector);
+    setNormalImage(normal);
+    setSelectedImage(selected);
+    setDisabledImage(disabled);
+    setContentSize(normal->getContentSize());
+    return true;
+}
+
+void CCMenuItemSprite::replaceImage(CCNode*& slot, CCNode* image) {
+    if (image == slot) return;
+    if (image) {
+        addChild(image);
+        image->setAnchorPoint(CCPoint(0, 0));
+    }
+    if (slot) removeChild(slot, true);
+    slot = image;
+    updateImagesVisibility();
+}
+
+void CCMenuItemSprite::setNormalImage(CCNode* image) {
+    replaceImage(m_normal, image);
+}
+
+void CCMenuItemSprite::setSelectedImage(CCNode* image) {
+    replaceImage(m_selectedImage, image == m_normal ? nullptr : image);
+}
+
+void CCMenuItemSprite::setDisabledImage(CCNode* image) {
+    replaceImage(m_disabled, image == m_normal ? nullptr : image);
+}
+
+void CCMenuItemSprite::selected() {
+    CCMenuItem::selected();
+    updateImagesVisibility();
+}
+
+void CCMenuItemSprite::unselected() {
+    CCMenuItem::unselected();
+    updateImagesVisibility();
+}
+
+void CCMenuItemSprite::setEnabled(bool enabled) {
+    CCMenuItem::setEnabled(enabled);
+    updateImagesVisibility();
+}
+
+void CCMenuItemSprite::updateImagesVisibility() {
+    CCNode* shown = m_normal;
+    if (!m_enabled && m_disabled) {
+        shown = m_disabled;
+    } else if (m_enabled && m_selected && m_selectedImage) {
+        shown = m_selectedImage;
+    }
+    for (CCNode* image : {m_normal, m_selectedImage, m_disabled}) {
+        if (image) image->setVisible(image == shown);
+    }
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,173 @@
+#include "LandscapeSprite.h"
+
+#include <algorithm>
+
+#include "CCGLProgram.h"
+#include "CCRenderTexture.h"
+#include "CCShaderCache.h"
+#include "CCTexture2D.h"
+#include "ZTKCore.h"
+#include "ccGLStateCache.h"
+
+using namespace cocos2d;
+
+namespace {
+const int kTextureSize = 512;
+const int kFloatsPerSegment = 2 * LandscapeSprite::kVerticesPerSegment;
+// The drawn ground reaches this far above the physics road line.
+const float kGroundAboveRoad = 20.0f;
+// Margins around the screen that cover the width of one segment.
+const float kRangeMargin = 120.0f;
+const int kFollowPauseDraws = 10;
+}  // namespace
+
+LandscapeSprite* LandscapeSprite::create() {
+    LandscapeSprite* sprite = new LandscapeSprite();
+    if (sprite->init()) {
+        sprite->autorelease();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+
+LandscapeSprite::LandscapeSprite()
+    : m_vertices(nullptr),
+      m_texCoords(nullptr),
+      m_vertexFloatCount(0),
+      m_texCoordFloatCount(0),
+      m_renderTexture(nullptr),
+      m_firstVertex(0),
+      m_vertexCount(0),
+      m_lastX(0),
+      m_busy(false),
+      m_leftBound(0),
+      m_rightBound(0),
+      m_lastIndex(0),
+      m_resumeCountdown(0) {}
+
+LandscapeSprite::~LandscapeSprite() {
+    delete[] m_vertices;
+    delete[] m_texCoords;
+}
+
+void LandscapeSprite::LoadTexture(bool attach) {
+    m_renderTexture =
+        CCRenderTexture::create(kTextureSize, kTextureSize, kCCTexture2DPixelFormat_RGBA8888);
+    if (!m_renderTexture) return;
+    g_ZTKCore->StopFollowAction();
+    m_resumeCountdown = kFollowPauseDraws;
+    m_renderTexture->beginWithClear(0, 0, 0, 0);
+    // Drawn 5 px below centre: the texture's top rows stay clear above the grass.
+    CCSprite* picture = CCSprite::create(g_ZTKCore->GetGroundTextureFileName(),
+                                         CCRect(0, 0, kTextureSize, kTextureSize));
+    if (picture) {
+        picture->setPosition(ccp(256, 251));
+        picture->visit();
+    }
+    m_renderTexture->end();
+    if (attach) AttachTexture();
+}
+
+void LandscapeSprite::AttachTexture() {
+    if (!m_renderTexture) return;
+    CCTexture2D* texture = m_renderTexture->getSprite()->getTexture();
+    setTexture(texture);
+    ccTexParams params = {GL_LINEAR, GL_LINEAR, GL_REPEAT, GL_CLAMP_TO_EDGE};
+    texture->setTexParameters(&params);
+}
+
+void LandscapeSprite::Init(const std::vector<b2Vec2>& polyline) {
+    LoadTexture(false);
+    const size_t floats = kFloatsPerSegment * polyline.size();
+    m_vertices = new float[floats];
+    m_texCoords = new float[floats];
+    m_vertexFloatCount = 0;
+    m_texCoordFloatCount = 0;
+
+    const float grass = g_ZTKCore->GetGrassHeight();
+    const float vg = (kTextureSize - grass) / kTextureSize;
+    for (size_t i = 0; i + 1 < polyline.size(); ++i) {
+        const float x0 = polyline[i].x, x1 = polyline[i + 1].x;
+        const float top0 = polyline[i].y + kGroundAboveRoad;
+        const float top1 = polyline[i + 1].y + kGroundAboveRoad;
+        const float mid0 = top0 - grass / 2, mid1 = top1 - grass / 2;
+        float u0 = x0 / kTextureSize, u1 = x1 / kTextureSize;
+        // A segment across a period boundary keeps u1 > 1 and the repeat wrap carries it.
+        while (u0 > 1 && u1 > 1) {
+            u0 -= 1;
+            u1 -= 1;
+        }
+        // Soil stretched from the foot to the middle line, grass squeezed above it.
+        const float positions[kFloatsPerSegment] = {x0, 0,    x1, 0,    x0, mid0, x1, 0,
+                                                    x1, mid1, x0, mid0, x0, mid0, x1, mid1,
+                                                    x0, top0, x1, mid1, x1, top1, x0, top0};
+        const float coords[kFloatsPerSegment] = {u0, 0,  u1, 0,  u0, vg, u1, 0,  u1, vg, u0, vg,
+                                                 u0, vg, u1, vg, u0, 1,  u1, vg, u1, 1,  u0, 1};
+        std::copy(positions, positions + kFloatsPerSegment, m_vertices + m_vertexFloatCount);
+        std::copy(coords, coords + kFloatsPerSegment, m_texCoords + m_texCoordFloatCount);
+        m_vertexFloatCount += kFloatsPerSegment;
+        m_texCoordFloatCount += kFloatsPerSegment;
+    }
+    AttachTexture();
+}
+
+void LandscapeSprite::SetX(float x) {
+    if (m_busy) return;
+    const float dx = x - m_lastX;
+    if (m_leftBound == 0 && m_rightBound == 0 && m_lastIndex == 0) {
+        m_leftBound = -kRangeMargin;
+        m_rightBound = g_ZTKCore->GetWidth() + kRangeMargin;
+        m_lastIndex = m_vertexFloatCount - 2;
+    }
+    m_busy = true;
+    float prev = 0;
+    bool rightFound = false;
+    for (int f = 0; f < m_vertexFloatCount; f += 2) {
+        m_vertices[f] -= dx;
+        if (f % kFloatsPerSegment != 0) continue;
+        const int k = f / 2;
+        const float cur = m_vertices[f];
+        if ((cur >= m_leftBound && prev < m_leftBound) || (cur > 0 && prev == 0)) {
+            m_firstVertex = k;
+        }
+        if (cur >= m_rightBound && prev < m_rightBound) {
+            m_vertexCount = k - m_firstVertex;
+            rightFound = true;
+        }
+        prev = cur;
+    }
+    // A mesh that ends on screen is drawn to its last vertex, never past it.
+    const int meshVertices = (m_lastIndex + 2) / 2;
+    if (!rightFound && m_vertexFloatCount > 0 && prev < m_rightBound) {
+        m_vertexCount = meshVertices - m_firstVertex;
+    }
+    if (m_firstVertex + m_vertexCount > meshVertices) m_vertexCount = meshVertices - m_firstVertex;
+    if (m_vertexCount < 0) m_vertexCount = 0;
+    m_lastX = x;
+    m_busy = false;
+}
+
+void LandscapeSprite::draw() {
+    if (m_busy) return;
+    m_busy = true;
+    CCTexture2D* texture = getTexture();
+    if (!texture || !glIsTexture(texture->getName())) {
+        g_ZTKCore->StopFollowAction();
+        m_resumeCountdown = kFollowPauseDraws;
+        m_busy = false;
+        LoadTexture(true);
+        return;
+    }
+    ccGLBindTexture2D(texture->getName());
+    setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
+    ccGLEnable(getGLServerState());
+    getShaderProgram()->use();
+    getShaderProgram()->setUniformsForBuiltins();
+    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_TexCoords);
+    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, m_vertices);
+    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, m_texCoords);
+    glDrawArrays(GL_TRIANGLES, m_firstVertex, m_vertexCount);
+    if (m_resumeCountdown > 0 && --m_resumeCountdown == 0) g_ZTKCore->ResumeFollowAction();
+    m_busy = false;
+}

@@ -1,0 +1,155 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "EngineHarness.h"
+#include "TouchRecorder.h"
+#include "cocos2d.h"
+#include "platform/SDLEventPump.h"
+
+using namespace cocos2d;
+using ztk_test::EngineHarness;
+
+namespace {
+
+class CountingApp : public CCApplication {
+  public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { changes += "B"; }
+    void applicationWillEnterForeground() override { changes += "F"; }
+    std::string changes;
+};
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.which = which;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+class SDLEventPumpTest : public ztk_test::EngineTest {
+  protected:
+    void send(const SDL_Event& event) { SDLEventPump::shared()->handleEvent(event); }
+
+    ztk_test::TouchRecorder m_delegate;
+};
+
+TEST_F(SDLEventPumpTest, LeftMouseButtonIsOneTouch) {
+    send(mouseMotion(10, 10));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 300));
+    send(mouseMotion(600, 100));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 600, 100, SDL_BUTTON_RIGHT));
+    send(mouseButton(SDL_MOUSEBUTTONUP, 600, 100));
+    send(mouseMotion(700, 100));
+    EXPECT_EQ(m_delegate.seen, (std::vector<std::string>{"began 0", "moved 0", "ended 0"}));
+    ASSERT_EQ(m_delegate.locations.size(), 3u);
+    EXPECT_EQ(m_delegate.locations[0], ccp(500, 300));
+    EXPECT_EQ(m_delegate.locations[1], ccp(600, 500));
+}
+
+TEST_F(SDLEventPumpTest, FingersAreTouchesOfTheirOwnAndNotAlsoMouse) {
+    send(finger(SDL_FINGERDOWN, 11, 0.25f, 0.5f));
+    // The system's mouse copy of the finger is not delivered again.
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 250, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+    send(finger(SDL_FINGERDOWN, 12, 0.75f, 0.5f));
+    send(finger(SDL_FINGERMOTION, 12, 0.8f, 0.5f));
+    send(finger(SDL_FINGERUP, 11, 0.25f, 0.5f));
+    send(finger(SDL_FINGERUP, 12, 0.8f, 0.5f));
+    send(finger(SDL_FINGERMOTION, 12, 0.9f, 0.5f));
+    ASSERT_EQ(m_delegate.seen.size(), 5u);
+    std::string first = m_delegate.seen[0].substr(6);
+    std::string second = m_delegate.seen[1].substr(6);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, "0");
+    EXPECT_EQ(m_delegate.seen[2], "moved " + second);
+    EXPECT_EQ(m_delegate.seen[3], "ended " + first);
+    EXPECT_EQ(m_delegate.seen[4], "ended " + second);
+    EXPECT_EQ(m_delegate.locations[0], ccp(250, 300));
+    EXPECT_EQ(m_delegate.locations[2], ccp(800, 300));
+}
+
+struct WindowCase {
+    const char* name;
+    std::vector<Uint8> events;
+    const char* changes;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BackgroundChanges : public ztk_test::EngineTest,
+                          public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(BackgroundChanges, ComeOncePerChange) {
+    CountingApp app;
+    for (Uint8 what : GetParam().events) SDLEventPump::shared()->handleEvent(windowEvent(what));
+    EXPECT_EQ(app.changes, GetParam().changes) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackgroundChanges,
+    testing::Values(
+        WindowCase{"MinimiseAndRestore",
+                   {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
+                    SDL_WINDOWEVENT_FOCUS_GAINED},
+                   "BF"},
+        WindowCase{
+            "FocusLostAndBack", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, "BF"},
+        WindowCase{"RepeatedMinimise", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED}, "B"},
+        WindowCase{
+            "RestoredButStillUnfocused",
+            {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED},
+            "B"},
+        WindowCase{"OtherWindowEvents", {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_EXPOSED}, ""}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SDLEventPumpTest, WindowCloseExitsWithStatusZero) {
+    EXPECT_EXIT(send(windowEvent(SDL_WINDOWEVENT_CLOSE)), testing::ExitedWithCode(0), "");
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EXIT(send(quit), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SDLEventPumpTest, SigtermExitsWithStatusZero) {
+    EXPECT_EXIT(
+        {
+            std::raise(SIGTERM);
+            SDLEventPump::shared()->drain(1, SDL_GetTicks64() + 5000);
+            std::fprintf(stderr, "no quit event\n");
+            std::exit(1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
