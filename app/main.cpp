@@ -1,1 +1,14 @@
-int main() { return 0; }
+#include "AppDelegate.h"
+#include "CCApplication.h"
+#include "CCEGLView.h"
+#include "WindowSize.h"
+
+int main(int, char**) {
+    AppDelegate app;
+    const WindowSize size = WindowSizeFromEnvironment();
+    cocos2d::CCApplication* application = cocos2d::CCApplication::sharedApplication();
+    application->setResourceRootPath("app/native/Resources/");
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(static_cast<float>(size.width),
+                                                         static_cast<float>(size.height));
+    return application->run();
+}

@@ -4,9 +4,23 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "CCDirector.h"
+#include "CCEGLView.h"
+#include "CCFileUtils.h"
+#include "CCGeometry.h"
+#include "CCScene.h"
 #include "Car.h"
+#include "GUIBase.h"
 #include "LandscapeManager.h"
+#include "SimpleAudioEngine.h"
+#include "ZTKMainMenu.h"
 #include "ZTKSettings.h"
+#include "ZTKWorldScene.h"
+
+using cocos2d::CCDirector;
+using cocos2d::CCEGLView;
+using cocos2d::CCRect;
+using CocosDenshion::SimpleAudioEngine;
 
 ZTKCore* g_ZTKCore = nullptr;
 
@@ -84,6 +98,7 @@ ZTKCore::ZTKCore()
     m_settings->GetMusicStatus(m_musicOn);
     m_settings->GetCarNumber(m_carNumber);
     m_settings->GetWorldNumber(m_worldNumber);
+    SimpleAudioEngine::sharedEngine()->end();
     BuildPriceTable();
     BuildLevelTable();
 }
@@ -127,7 +142,93 @@ void ZTKCore::CalculateScaleFactor() {
     m_scale = m_scaleX < m_scaleY ? m_scaleX : m_scaleY;
 }
 
-// Pause and splash
+void ZTKCore::Init() {
+    CCDirector* director = CCDirector::sharedDirector();
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    director->setOpenGLView(view);
+    const cocos2d::CCSize frame = view->getFrameSize();
+    SetOriginalSizeScene(1000, 600);
+    m_displayWidth = frame.width;
+    m_displayHeight = frame.height;
+    CalculateScaleFactor();
+    view->setDesignResolutionSize(m_designWidth, m_designHeight, cocos2d::kResolutionNoBorder);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+    PreloadSound();
+}
+
+void ZTKCore::OnBackground() {
+    if (m_sceneType != ZTKSceneWorld) return;
+    if (ZTKWorldScene* race = GetMainWorldScene()) race->OnClickMenuPause(nullptr);
+}
+
+void ZTKCore::ApplicationWillEnterForeground() {
+    if (ZTKWorldScene* race = GetMainWorldScene()) race->ApplicationWillEnterForeground();
+}
+
+// Scenes
+
+void ZTKCore::GoToScene(ZTKSceneType type) {
+    if (type < ZTKSceneMainMenu || type > ZTKSceneGarageUpgrades) return;
+    cocos2d::CCScene* scene = cocos2d::CCScene::create();
+    m_layer = nullptr;
+    cocos2d::CCLayer* layer = nullptr;
+    switch (type) {
+        case ZTKSceneMainMenu:
+            layer = new ZTKMainMenu();
+            break;
+        case ZTKSceneWorld:
+            layer = new ZTKWorldScene();
+            break;
+        case ZTKSceneGarageCars:
+            layer = new GUIBase(false);
+            break;
+        default:
+            layer = new GUIBase(true);
+            break;
+    }
+    m_layer = layer;
+    layer->autorelease();
+    scene->addChild(layer);
+    if (m_sceneType == ZTKSceneNone) {
+        CCDirector::sharedDirector()->runWithScene(scene);
+    } else {
+        CCDirector::sharedDirector()->replaceScene(scene);
+    }
+    m_sceneType = type;
+}
+
+ZTKWorldScene* ZTKCore::GetMainWorldScene() {
+    return dynamic_cast<ZTKWorldScene*>(m_layer);
+}
+
+void ZTKCore::StopFollowAction() {
+    if (ZTKWorldScene* race = GetMainWorldScene()) race->StopFollowAction();
+}
+
+void ZTKCore::ResumeFollowAction() {
+    if (ZTKWorldScene* race = GetMainWorldScene()) race->ResumeFollowAction();
+}
+
+// Pause and end
+
+void ZTKCore::Pause() {
+    m_fullStepAfterPause = true;
+    m_paused = true;
+    CCDirector::sharedDirector()->pause();
+    SaveMonetsCount();
+}
+
+void ZTKCore::Resume() {
+    SaveMonetsCount();
+    CCDirector::sharedDirector()->resume();
+    m_paused = false;
+}
+
+void ZTKCore::Exit() {
+    SaveMonetsCount();
+    CCDirector::sharedDirector()->end();
+}
 
 bool ZTKCore::IsFirstSplash() {
     const bool shownBefore = m_splashShown;
@@ -343,7 +444,82 @@ std::vector<int>& ZTKCore::GetYbyXVector() {
     return m_landscape->GetYbyXVector();
 }
 
-// Sound switches
+// Sounds, music and motor noise
+
+namespace {
+
+const char* const kEffectFiles[] = {
+    "sound/canister.wav",  "sound/monet.wav",    "sound/motor_start.wav", "sound/motor_stop.wav",
+    "sound/monets_1.mp3",  "sound/monets_2.wav", "sound/menu.wav",        "sound/flip.wav",
+    "sound/back_flip.mp3", "sound/level.mp3",    "sound/crunch.wav",      "sound/air_times.wav",
+};
+const char* const kMusicFile = "sound/bg.wav";
+
+SimpleAudioEngine* Audio() {
+    return SimpleAudioEngine::sharedEngine();
+}
+
+std::string FullPath(const char* name) {
+    return cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename(name);
+}
+
+unsigned int StartLoop(const char* name) {
+    return Audio()->playEffect(FullPath(name).c_str(), true);
+}
+
+void StopLoop(unsigned int& id) {
+    if (id != 0) Audio()->stopEffect(id);
+    id = 0;
+}
+
+}  // namespace
+
+void ZTKCore::PlaySound(ZTKSound s) {
+    if (!m_soundOn) return;
+    if (s == ZTKSoundCanister) StopMotorNoise();
+    if (s < ZTKSoundCanister || s > ZTKSoundAirTimes) return;
+    Audio()->playEffect(FullPath(kEffectFiles[s - 1]).c_str(), false);
+}
+
+void ZTKCore::PlayMotorNoise(float rpm) {
+    if (!m_soundOn) return;
+    if (rpm > 3500 && m_motorSound3 == 0) m_motorSound3 = StartLoop(GetFileNameMotorSound3());
+    if (rpm > 1800 && m_motorSound2 == 0) m_motorSound2 = StartLoop(GetFileNameMotorSound2());
+    if (rpm > 500 && m_motorSound1 == 0) m_motorSound1 = StartLoop(GetFileNameMotorSound1());
+    if (rpm < 3500) StopLoop(m_motorSound3);
+    if (rpm < 1800) StopLoop(m_motorSound2);
+    if (rpm < 500) StopLoop(m_motorSound1);
+}
+
+void ZTKCore::StopMotorNoise() {
+    StopLoop(m_motorSound1);
+    StopLoop(m_motorSound2);
+    StopLoop(m_motorSound3);
+}
+
+void ZTKCore::PlayBGMusic() {
+    if (!m_soundOn || !m_musicOn || Audio()->isBackgroundMusicPlaying()) return;
+    Audio()->playBackgroundMusic(FullPath(kMusicFile).c_str(), true);
+}
+
+void ZTKCore::StopBGMusic() {
+    Audio()->stopBackgroundMusic(false);
+}
+
+void ZTKCore::StopAllSound() {
+    StopMotorNoise();
+    Audio()->stopBackgroundMusic(false);
+    Audio()->stopAllEffects();
+}
+
+void ZTKCore::SetSoundStatus(bool on) {
+    m_soundOn = on;
+    if (!on) {
+        Audio()->stopAllEffects();
+        Audio()->stopBackgroundMusic(false);
+    }
+    m_settings->SetSoundStatus(on);
+}
 
 bool ZTKCore::GetSoundStatus() {
     bool on = true;
@@ -351,10 +527,53 @@ bool ZTKCore::GetSoundStatus() {
     return on;
 }
 
+void ZTKCore::SetMusicStatus(bool on) {
+    m_musicOn = on;
+    if (!on) Audio()->stopBackgroundMusic(false);
+    m_settings->SetMusicStatus(on);
+}
+
 bool ZTKCore::GetMusicStatus() {
     bool on = true;
     m_settings->GetMusicStatus(on);
     return on;
+}
+
+void ZTKCore::PreloadSound() {
+    const char* const files[] = {
+        "sound/canister.wav",
+        "sound/monet.wav",
+        "sound/motor_start.wav",
+        "sound/motor_stop.wav",
+        "sound/monets_1.mp3",
+        "sound/monets_2.wav",
+        "sound/menu.wav",
+        "sound/motor_1_jeep.wav",
+        "sound/motor_2_jeep.wav",
+        "sound/motor_3_jeep.wav",
+        "sound/motor_1_armored.wav",
+        "sound/motor_2_armored.wav",
+        "sound/motor_3_armored.wav",
+        "sound/motor_1_safari.wav",
+        "sound/motor_2_safari.wav",
+        "sound/motor_3_safari.wav",
+        "sound/motor_1_sport.wav",
+        "sound/motor_2_sport.wav",
+        "sound/motor_3_sport.wav",
+        kMusicFile,
+        "sound/flip.wav",
+        "sound/back_flip.mp3",
+        "sound/level.mp3",
+        "sound/crunch.wav",
+        "sound/air_times.wav",
+    };
+    for (const char* file : files) {
+        if (file == kMusicFile) {
+            Audio()->preloadBackgroundMusic(FullPath(file).c_str());
+        } else {
+            Audio()->preloadEffect(FullPath(file).c_str());
+        }
+    }
 }
 
 // Asset names
@@ -409,6 +628,57 @@ const char* ZTKCore::GetFileNameMonets() {
 }
 float ZTKCore::GetGrassHeight() {
     return m_worldNumber == ZTKWorldGreen ? 66.0f : 10.0f;
+}
+
+namespace {
+
+CCRect InFirstWorld(int world, float x, float y, float w, float h) {
+    return world == ZTKWorldGreen ? CCRect(x, y, w, h) : CCRect(0, 0, 0, 0);
+}
+
+}  // namespace
+
+CCRect ZTKCore::GetMonets25Rect() {
+    return InFirstWorld(m_worldNumber, 0, 0, 50, 50);
+}
+CCRect ZTKCore::GetMonets50Rect() {
+    return InFirstWorld(m_worldNumber, 50, 0, 50, 50);
+}
+CCRect ZTKCore::GetMonets75Rect() {
+    return InFirstWorld(m_worldNumber, 100, 0, 50, 50);
+}
+CCRect ZTKCore::GetMonets100Rect() {
+    return InFirstWorld(m_worldNumber, 150, 0, 50, 50);
+}
+CCRect ZTKCore::GetMonets250Rect() {
+    return InFirstWorld(m_worldNumber, 200, 0, 50, 50);
+}
+CCRect ZTKCore::GetTree1Rect() {
+    return InFirstWorld(m_worldNumber, 0, 0, 145, 244);
+}
+CCRect ZTKCore::GetTree2Rect() {
+    return InFirstWorld(m_worldNumber, 146, 0, 119, 207);
+}
+CCRect ZTKCore::GetTree3Rect() {
+    return InFirstWorld(m_worldNumber, 266, 0, 210, 237);
+}
+CCRect ZTKCore::GetTree4Rect() {
+    return InFirstWorld(m_worldNumber, 476, 0, 180, 208);
+}
+CCRect ZTKCore::GetCloud1Rect() {
+    return InFirstWorld(m_worldNumber, 0, 0, 200, 85);
+}
+CCRect ZTKCore::GetCloud2Rect() {
+    return InFirstWorld(m_worldNumber, 200, 0, 155, 73);
+}
+CCRect ZTKCore::GetCloud3Rect() {
+    return InFirstWorld(m_worldNumber, 355, 0, 125, 61);
+}
+CCRect ZTKCore::GetFog1Rect() {
+    return InFirstWorld(m_worldNumber, 0, 85, 480, 85);
+}
+CCRect ZTKCore::GetFog2Rect() {
+    return InFirstWorld(m_worldNumber, 0, 170, 480, 81);
 }
 
 const char* ZTKCore::GetFileNameCarBody() {

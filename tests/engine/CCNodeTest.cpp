@@ -84,6 +84,10 @@ struct BoxCase {
     CCRect expected;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BoundingBox : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(BoundingBox, IsInTheParentsSpace) {
@@ -104,20 +108,21 @@ TEST_P(BoundingBox, IsInTheParentsSpace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoundingBox,
-    testing::Values(BoxCase{"origin anchor", {40, 20}, {0, 0}, 1, 1, 0, {100, 50, 40, 20}},
-                    BoxCase{"centre anchor", {40, 20}, {0.5f, 0.5f}, 1, 1, 0, {80, 40, 40, 20}},
-                    BoxCase{"scaled", {40, 20}, {0.5f, 0.5f}, 2, 0.5f, 0, {60, 45, 80, 10}},
-                    BoxCase{"negative scale", {40, 20}, {0, 0}, -1, 1, 0, {60, 50, 40, 20}},
-                    BoxCase{"quarter turn", {40, 20}, {0.5f, 0.5f}, 1, 1, 90, {90, 30, 20, 40}},
-                    BoxCase{"turn and scale", {40, 20}, {0.5f, 0.5f}, 2, 1, 90, {90, 10, 20, 80}},
-                    BoxCase{"eighth turn",
+    testing::Values(BoxCase{"OriginAnchor", {40, 20}, {0, 0}, 1, 1, 0, {100, 50, 40, 20}},
+                    BoxCase{"CentreAnchor", {40, 20}, {0.5f, 0.5f}, 1, 1, 0, {80, 40, 40, 20}},
+                    BoxCase{"Scaled", {40, 20}, {0.5f, 0.5f}, 2, 0.5f, 0, {60, 45, 80, 10}},
+                    BoxCase{"NegativeScale", {40, 20}, {0, 0}, -1, 1, 0, {60, 50, 40, 20}},
+                    BoxCase{"QuarterTurn", {40, 20}, {0.5f, 0.5f}, 1, 1, 90, {90, 30, 20, 40}},
+                    BoxCase{"TurnAndScale", {40, 20}, {0.5f, 0.5f}, 2, 1, 90, {90, 10, 20, 80}},
+                    BoxCase{"EighthTurn",
                             {20, 20},
                             {0.5f, 0.5f},
                             1,
                             1,
                             45,
                             {100 - 10 * std::sqrt(2.0f), 50 - 10 * std::sqrt(2.0f),
-                             20 * std::sqrt(2.0f), 20 * std::sqrt(2.0f)}}));
+                             20 * std::sqrt(2.0f), 20 * std::sqrt(2.0f)}}),
+    [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST(CCNode, RotationIsClockwise) {
     CCNode* parent = CCNode::create();

@@ -127,6 +127,10 @@ struct WindowCase {
     const char* changes;
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BackgroundChanges : public ztk_test::EngineTest,
                           public testing::WithParamInterface<WindowCase> {};
 
@@ -139,20 +143,19 @@ TEST_P(BackgroundChanges, ComeOncePerChange) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackgroundChanges,
     testing::Values(
-        WindowCase{"minimise and restore",
+        WindowCase{"MinimiseAndRestore",
                    {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
                     SDL_WINDOWEVENT_FOCUS_GAINED},
                    "BF"},
-        WindowCase{"focus lost and back",
-                   {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
-                   "BF"},
         WindowCase{
-            "repeated minimise", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED}, "B"},
+            "FocusLostAndBack", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, "BF"},
+        WindowCase{"RepeatedMinimise", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED}, "B"},
         WindowCase{
-            "restored but still unfocused",
+            "RestoredButStillUnfocused",
             {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED},
             "B"},
-        WindowCase{"other window events", {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_EXPOSED}, ""}));
+        WindowCase{"OtherWindowEvents", {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_EXPOSED}, ""}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SDLEventPumpTest, WindowCloseExitsWithStatusZero) {
     EXPECT_EXIT(send(windowEvent(SDL_WINDOWEVENT_CLOSE)), testing::ExitedWithCode(0), "");

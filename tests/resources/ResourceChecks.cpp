@@ -24,6 +24,24 @@ struct Point {
     long x, y;
 };
 
+// Absolute differences of the given order (1: steps, 2: bends) of one channel.
+std::vector<int> differences(const Samples& s, int channel, int order) {
+    std::vector<int> out;
+    for (size_t i = size_t(order); i < s.frames; ++i) {
+        int d = order == 1 ? s.at(i, channel) - s.at(i - 1, channel)
+                           : s.at(i, channel) - 2 * s.at(i - 1, channel) + s.at(i - 2, channel);
+        out.push_back(std::abs(d));
+    }
+    return out;
+}
+
+// The value that the given share (per mille) of the values do not exceed.
+int perMille(std::vector<int> values, int share) {
+    auto at = values.begin() + values.size() * share / 1000;
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
 }  // namespace
 
 int peak(const Samples& s) {
@@ -42,18 +60,22 @@ bool startsAndEndsQuietly(const Samples& s) {
     return true;
 }
 
+bool hasNoClicks(const Samples& s) {
+    if (s.frames < 3) return true;
+    for (int c = 0; c < s.channels; ++c) {
+        std::vector<int> bends = differences(s, c, 2);
+        int sharpest = *std::max_element(bends.begin(), bends.end());
+        if (sharpest > 4 * perMille(bends, 999) + 64) return false;
+    }
+    return true;
+}
+
 bool loopJoins(const Samples& s) {
     if (s.frames < 2) return false;
     for (int c = 0; c < s.channels; ++c) {
-        std::vector<int> steps;
-        steps.reserve(s.frames - 1);
-        for (size_t i = 1; i < s.frames; ++i)
-            steps.push_back(std::abs(s.at(i, c) - s.at(i - 1, c)));
-        auto p99 = steps.begin() + steps.size() * 99 / 100;
-        std::nth_element(steps.begin(), p99, steps.end());
         int seam = std::abs(s.at(0, c) - s.at(s.frames - 1, c));
         // Rounding alone may leave a few units even on a perfect loop.
-        if (seam > 2 * *p99 + 16) return false;
+        if (seam > 2 * perMille(differences(s, c, 1), 990) + 16) return false;
     }
     return true;
 }

@@ -23,6 +23,10 @@ int peak(const Samples& s);
 // A sound whose first or last frame is loud clicks when it starts or ends.
 bool startsAndEndsQuietly(const Samples& s);
 
+// False when a single spot bends far more sharply than the rest of the
+// sound: a cut or a jump that is heard as a click.
+bool hasNoClicks(const Samples& s);
+
 // True when the step from the last frame back to the first is no larger
 // than the sound's ordinary steps from one frame to the next.
 bool loopJoins(const Samples& s);

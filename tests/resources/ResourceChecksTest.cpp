@@ -1,6 +1,7 @@
 // The checks the resource test relies on must catch the faults they name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ResourceChecks.h"
@@ -26,6 +27,15 @@ TEST(EdgeCheck, FindsALoudStartOrEnd) {
     EXPECT_TRUE(resource_checks::startsAndEndsQuietly({quiet.data(), quiet.size(), 1}));
     auto cut = sine(100, 0.5025);
     EXPECT_FALSE(resource_checks::startsAndEndsQuietly({cut.data(), cut.size(), 1}));
+}
+
+TEST(ClickCheck, FindsASuddenCutInside) {
+    auto smooth = sine(440, 0.5);
+    EXPECT_TRUE(resource_checks::hasNoClicks({smooth.data(), smooth.size(), 1}));
+    auto cut = smooth;
+    // Silence from the crest of one period on: the sound drops at once.
+    std::fill(cut.begin() + 10000 + 25, cut.end(), 0);
+    EXPECT_FALSE(resource_checks::hasNoClicks({cut.data(), cut.size(), 1}));
 }
 
 struct TrackCase {

@@ -207,6 +207,7 @@ TEST_F(Resources, SoundsDecodeWithTheLengthAndLoopOfTheirRole) {
         int peak = resource_checks::peak(s);
         EXPECT_LT(peak, kFullScale * 98 / 100) << spec.path << ": peak at full scale";
         EXPECT_GT(peak, kFullScale / 20) << spec.path << ": nearly silent";
+        EXPECT_TRUE(resource_checks::hasNoClicks(s)) << spec.path << ": clicks somewhere inside";
         if (spec.loop) {
             EXPECT_TRUE(resource_checks::loopJoins(s))
                 << spec.path << ": the loop's end jumps to its start";

@@ -26,8 +26,9 @@ SPACING = 2
 
 
 class Style:
-    def __init__(self, face, size, top, bottom, outline, stroke, shadow, glow=0):
+    def __init__(self, face, size, top, bottom, outline, stroke, shadow, glow=0, squeeze=1.0):
         self.face = face
+        self.squeeze = squeeze  # horizontal scale of every glyph
         self.size = size
         self.top = top
         self.bottom = bottom
@@ -59,7 +60,8 @@ FONTS = {
         CARTOON_CHARS,
     ),
     "neon": (
-        Style(DEJAVU, 96, (240, 255, 250), (150, 255, 225), (40, 230, 190), 0, (0, 0), glow=5),
+        # Narrowed so "d/target" fits the panel's distance window.
+        Style(DEJAVU, 96, (240, 255, 250), (150, 255, 225), (40, 230, 190), 0, (0, 0), glow=5, squeeze=0.85),
         string.digits + "/",
     ),
 }
@@ -127,6 +129,14 @@ def render_glyph(style, font, ch, cap_top):
     return image, left - pad, top - pad
 
 
+def _squeezed(glyph, factor):
+    image, xoff, yoff = glyph
+    if factor != 1.0:
+        width = max(1, int(round(image.size[0] * factor)))
+        image = image.resize((width, image.size[1]), Image.LANCZOS)
+    return image, xoff, yoff
+
+
 def _pack(sizes):
     """Shelf packing: positions for the given sizes and the page height."""
     x = y = shelf = SPACING
@@ -149,7 +159,7 @@ def make_font(name, style, chars):
     font = ImageFont.truetype(style.face, style.size)
     ascent, descent = font.getmetrics()
     cap_top = font.getbbox("H", anchor="ls")[1]
-    glyphs = [(ch,) + render_glyph(style, font, ch, cap_top) for ch in chars]
+    glyphs = [(ch,) + _squeezed(render_glyph(style, font, ch, cap_top), style.squeeze) for ch in chars]
     spots, height = _pack([g[1].size for g in glyphs])
     page = Image.new("RGBA", (PAGE_WIDTH, height), style.outline + (0,))
     base = ascent + style.pad
@@ -158,9 +168,10 @@ def make_font(name, style, chars):
     lines = []
     for (ch, image, xoff, yoff), (x, y) in zip(glyphs, spots):
         page.paste(image, (x, y))
-        advance = int(round(font.getlength(ch))) + extra
+        advance = int(round((font.getlength(ch) + extra) * style.squeeze))
+        xoff = int(round(xoff * style.squeeze))
         lines.append((ord(ch), x, y, image.size[0], image.size[1], xoff, base + yoff, advance))
-    blank_advance = int(round(font.getlength(" "))) + extra
+    blank_advance = int(round((font.getlength(" ") + extra) * style.squeeze))
     for ch in BLANKS:
         lines.append((ord(ch), 0, 0, 0, 0, 0, 0, blank_advance))
     lines.sort()

@@ -70,6 +70,19 @@ def band_noise(n, low, high, rng):
     return out / (numpy.abs(out).max() + 1e-12)
 
 
+def gate(t, start, end, ramp=0.005):
+    """1 from start to end with raised-cosine edges ramp long, 0 elsewhere."""
+    rise = numpy.clip((t - start) / ramp, 0, 1)
+    fall = numpy.clip((end - t) / ramp, 0, 1)
+    return (0.5 - 0.5 * numpy.cos(numpy.pi * rise)) * (0.5 - 0.5 * numpy.cos(numpy.pi * fall))
+
+
+def struck(t, start, freq, partials, rate, attack=0.002):
+    """A note struck at start that rings away; silent before it."""
+    local = numpy.maximum(t - start, 0)
+    return gate(t, start, numpy.inf, attack) * tone(freq, local, partials) * decay(local, rate)
+
+
 def normalise(signal, peak=PEAK):
     return signal * (peak / (numpy.abs(signal).max() + 1e-12))
 
@@ -107,18 +120,15 @@ def write_mp3(path, signal):
 
 def coin(rng):
     t = seconds(0.22)
-    first = (t < 0.06) * tone(midi(83), t, ((1, 1.0), (3, 0.25)))
-    second = (t >= 0.06) * tone(midi(88), t, ((1, 1.0), (3, 0.2))) * decay(numpy.maximum(t - 0.06, 0), 14)
+    first = gate(t, 0, 0.065, 0.003) * tone(midi(83), t, ((1, 1.0), (3, 0.25)))
+    second = struck(t, 0.06, midi(88), ((1, 1.0), (3, 0.2)), 14, attack=0.004)
     return fade(first + second, 0.003, 0.04)
 
 
 def canister(rng):
     t = seconds(0.5)
-    glug = tone(180 + 220 * t, t) * decay(t, 9) * (t < 0.18)
-    ding = sum(
-        tone(midi(n), t, ((1, 1.0), (2, 0.3), (4.2, 0.1))) * decay(numpy.maximum(t - s, 0), 7) * (t >= s)
-        for n, s in ((84, 0.12), (91, 0.22))
-    )
+    glug = tone(180 + 220 * t, t) * decay(t, 9) * gate(t, 0, 0.18, 0.03)
+    ding = sum(struck(t, s, midi(n), ((1, 1.0), (2, 0.3), (4.2, 0.1)), 7) for n, s in ((84, 0.12), (91, 0.22)))
     return fade(0.6 * glug + ding, 0.004, 0.08)
 
 
@@ -127,7 +137,7 @@ def motor_start(rng):
     n = len(t)
     crank_rate = 11.0
     crank = numpy.maximum(0, numpy.sin(2 * numpy.pi * crank_rate * t)) ** 8
-    whirr = band_noise(n, 300, 1800, rng) * (0.4 + 0.6 * crank) * (t < 0.55)
+    whirr = band_noise(n, 300, 1800, rng) * (0.4 + 0.6 * crank) * gate(t, 0, 0.55, 0.06)
     catch = numpy.clip((t - 0.5) / 0.15, 0, 1)
     rpm = 25 + 30 * numpy.clip((t - 0.5) / 0.3, 0, 1) - 10 * numpy.clip((t - 0.8) / 0.4, 0, 1)
     engine = tone(rpm, t, ((1, 1.0), (2, 0.6), (3, 0.4), (5, 0.2))) * catch
@@ -139,7 +149,7 @@ def motor_stop(rng):
     t = seconds(0.9)
     n = len(t)
     rpm = 45 * numpy.exp(-2.6 * t) + 6
-    sputter = 0.6 + 0.4 * numpy.sign(numpy.sin(2 * numpy.pi * numpy.cumsum(rpm / 3) / RATE))
+    sputter = 0.6 + 0.4 * numpy.tanh(4 * numpy.sin(2 * numpy.pi * numpy.cumsum(rpm / 3) / RATE))
     engine = tone(rpm, t, ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.3))) * sputter
     engine += 0.25 * band_noise(n, 80, 600, rng) * decay(t, 3)
     return fade(engine * decay(t, 2.2), 0.01, 0.2)
@@ -149,7 +159,7 @@ def cash_register(rng):
     t = seconds(0.6)
     n = len(t)
     drawer = band_noise(n, 2000, 9000, rng) * decay(t, 30)
-    bell = tone(midi(96), t, ((1, 1.0), (2.76, 0.4), (5.4, 0.2))) * decay(numpy.maximum(t - 0.05, 0), 6) * (t >= 0.05)
+    bell = struck(t, 0.05, midi(96), ((1, 1.0), (2.76, 0.4), (5.4, 0.2)), 6)
     return fade(0.5 * drawer + bell, 0.002, 0.1)
 
 
@@ -159,8 +169,7 @@ def coins_falling(rng):
     for i in range(9):
         start = 0.04 + i * 0.07 + rng.uniform(0, 0.03)
         pitch = midi(88 + int(rng.integers(0, 8)))
-        local = numpy.maximum(t - start, 0)
-        out += (t >= start) * tone(pitch, local, ((1, 1.0), (2.4, 0.3))) * decay(local, 25) * (0.9 - i * 0.06)
+        out += struck(t, start, pitch, ((1, 1.0), (2.4, 0.3)), 25) * (0.9 - i * 0.06)
     return fade(out, 0.002, 0.08)
 
 
@@ -175,10 +184,7 @@ def arpeggio(notes, step, ring, rng, bright=0.3):
     t = seconds(step * len(notes) + ring)
     out = numpy.zeros_like(t)
     for i, note in enumerate(notes):
-        start = i * step
-        local = numpy.maximum(t - start, 0)
-        voice = tone(midi(note), local, ((1, 1.0), (2, bright), (3, bright / 2)))
-        out += (t >= start) * voice * decay(local, 5)
+        out += struck(t, i * step, midi(note), ((1, 1.0), (2, bright), (3, bright / 2)), 5)
     return fade(out, 0.004, 0.15)
 
 

@@ -92,6 +92,10 @@ def _mountain(p, d):
         bump = p.uniform(40, 120)
         p.climb(bump, 14)
         p.drop(bump, 20)
+    if d > 0.2:
+        # Off the top: a kick, then a long steep fall for the big air times.
+        p.climb(p.uniform(40, 70), 22)
+        p.drop(min(p.y - REST_HEIGHT, p.uniform(500, 600 + 600 * d)), p.uniform(42, 48))
     while p.y > REST_HEIGHT + 50:
         p.drop(min(p.y - REST_HEIGHT, p.uniform(200, 500)), p.uniform(16, 22 + 10 * d))
         if p.rng.random() < 0.5:

@@ -1,0 +1,3 @@
+#include "ZTKMainMenu.h"
+
+ZTKMainMenu::ZTKMainMenu() {}
