@@ -51,7 +51,6 @@ void startScene() {
         std::exit(1);
     }
     SpriteField* layer = new SpriteField();
-    layer->autorelease();
     EngineHarness::showLayer(layer);
 }
 

@@ -16,16 +16,6 @@ CCLayer::CCLayer()
 
 CCLayer::~CCLayer() {}
 
-CCLayer* CCLayer::create() {
-    CCLayer* layer = new CCLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 bool CCLayer::init() {
     setContentSize(CCDirector::sharedDirector()->getWinSize());
     return true;

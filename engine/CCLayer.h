@@ -16,7 +16,7 @@ class CCLayer : public CCNode, public CCTouchDelegate, public CCKeypadDelegate {
   public:
     CCLayer();
     ~CCLayer() override;
-    static CCLayer* create();
+    CREATE_FUNC(CCLayer)
     bool init() override;
 
     void onEnter() override;

@@ -57,16 +57,6 @@ CCNode::~CCNode() {
     CC_SAFE_RELEASE(m_pShaderProgram);
 }
 
-CCNode* CCNode::create() {
-    CCNode* node = new CCNode();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
-
 bool CCNode::init() {
     return true;
 }

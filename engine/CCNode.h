@@ -25,7 +25,7 @@ class CCNode : public CCObject {
     CCNode();
     ~CCNode() override;
 
-    static CCNode* create();
+    CREATE_FUNC(CCNode)
     virtual bool init();
 
     // Children. A child added to a running node is entered at once.

@@ -44,6 +44,18 @@ typedef void (CCObject::*SEL_EventHandler)(CCEvent*);
 #define menu_selector(_SELECTOR) (cocos2d::SEL_MenuHandler)(&_SELECTOR)
 #define event_selector(_SELECTOR) (cocos2d::SEL_EventHandler)(&_SELECTOR)
 
+// Defines a static create(): new, init(), autorelease; null when init fails.
+#define CREATE_FUNC(__TYPE__)              \
+    static __TYPE__* create() {            \
+        __TYPE__* object = new __TYPE__(); \
+        if (object->init()) {              \
+            object->autorelease();         \
+            return object;                 \
+        }                                  \
+        delete object;                     \
+        return nullptr;                    \
+    }
+
 #define CC_SAFE_DELETE(p) \
     do {                  \
         delete (p);       \

@@ -75,24 +75,21 @@ void CCScheduler::unscheduleAll() {
 }
 
 void CCScheduler::pauseTarget(CCObject* target) {
-    for (auto* list : {&m_updates, &m_pendingUpdates}) {
-        for (UpdateEntry& entry : *list) {
-            if (entry.target == target) entry.paused = true;
-        }
-    }
-    for (Timer& timer : m_timers) {
-        if (timer.target == target) timer.paused = true;
-    }
+    setTargetPaused(target, true);
 }
 
 void CCScheduler::resumeTarget(CCObject* target) {
+    setTargetPaused(target, false);
+}
+
+void CCScheduler::setTargetPaused(CCObject* target, bool paused) {
     for (auto* list : {&m_updates, &m_pendingUpdates}) {
         for (UpdateEntry& entry : *list) {
-            if (entry.target == target) entry.paused = false;
+            if (entry.target == target) entry.paused = paused;
         }
     }
     for (Timer& timer : m_timers) {
-        if (timer.target == target) timer.paused = false;
+        if (timer.target == target) timer.paused = paused;
     }
 }
 

@@ -53,6 +53,7 @@ class CCScheduler : public CCObject {
         bool paused;
         bool removed;
     };
+    void setTargetPaused(CCObject* target, bool paused);
     void sweep();
 
     std::vector<UpdateEntry> m_updates;

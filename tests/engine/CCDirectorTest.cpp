@@ -45,15 +45,6 @@ class JournalAction : public CCAction {
     void step(float) override { g_journal.push_back("action"); }
 };
 
-// Builds a scene the way the game does: the layer constructed directly,
-// autoreleased, added as the scene's only child.
-CCScene* sceneWith(JournalLayer* layer) {
-    CCScene* scene = CCScene::create();
-    layer->autorelease();
-    scene->addChild(layer);
-    return scene;
-}
-
 class CCDirectorTest : public ztk_test::EngineTest {
   protected:
     void SetUp() override {
@@ -65,7 +56,7 @@ class CCDirectorTest : public ztk_test::EngineTest {
 
 TEST_F(CCDirectorTest, FirstSceneShowsOnTheNextFrame) {
     JournalLayer* layer = new JournalLayer("first");
-    director()->runWithScene(sceneWith(layer));
+    director()->runWithScene(EngineHarness::sceneWith(layer));
     EXPECT_EQ(director()->getRunningScene(), nullptr);
     EXPECT_TRUE(g_journal.empty());
     EngineHarness::stepFrame();
@@ -77,11 +68,11 @@ TEST_F(CCDirectorTest, ReplaceSceneSwitchesNextFrameAndFreesTheOldScene) {
     JournalLayer* first = new JournalLayer("old");
     first->addChild(new JournalChild());
     first->getChildren()->lastObject()->release();
-    director()->runWithScene(sceneWith(first));
+    director()->runWithScene(EngineHarness::sceneWith(first));
     EngineHarness::stepFrame();
     g_journal.clear();
 
-    director()->replaceScene(sceneWith(new JournalLayer("new")));
+    director()->replaceScene(EngineHarness::sceneWith(new JournalLayer("new")));
     EXPECT_TRUE(g_journal.empty());
     EngineHarness::stepFrame();
     // The old scene is gone before the new one runs its first update.
@@ -94,7 +85,7 @@ TEST_F(CCDirectorTest, EachFrameRunsActionsBeforeUpdates) {
     CCAction* action = new JournalAction();
     layer->runAction(action);
     action->release();
-    director()->runWithScene(sceneWith(layer));
+    director()->runWithScene(EngineHarness::sceneWith(layer));
     EngineHarness::stepFrames(2);
     EXPECT_EQ(g_journal, (std::vector<std::string>{"layer enter", "action", "layer update",
                                                    "action", "layer update"}));
@@ -109,7 +100,7 @@ TEST_F(CCDirectorTest, PauseStopsUpdatesAndActionsWhileFramesAreStillDrawn) {
     CCAction* action = new JournalAction();
     layer->runAction(action);
     action->release();
-    director()->runWithScene(sceneWith(layer));
+    director()->runWithScene(EngineHarness::sceneWith(layer));
     EngineHarness::stepFrame();
     EXPECT_TRUE(
         ztk_test::ColorNear(EngineHarness::pixelAt(ccp(500, 300)), ccc4(255, 255, 255, 255)));
@@ -137,7 +128,7 @@ TEST_F(CCDirectorTest, PauseStopsUpdatesAndActionsWhileFramesAreStillDrawn) {
 
 TEST_F(CCDirectorTest, StoppedAnimationRunsNoFrame) {
     JournalLayer* layer = new JournalLayer("layer");
-    director()->runWithScene(sceneWith(layer));
+    director()->runWithScene(EngineHarness::sceneWith(layer));
     EngineHarness::stepFrame();
     director()->stopAnimation();
     unsigned int drawn = director()->getDrawnFrames();
@@ -160,7 +151,7 @@ TEST_F(CCDirectorTest, StartAnimationKeepsAPausedDirectorPaused) {
 TEST_F(CCDirectorTest, EndExitsWithStatusZeroOnTheNextFrame) {
     EXPECT_EXIT(
         {
-            director()->runWithScene(sceneWith(new JournalLayer("layer")));
+            director()->runWithScene(EngineHarness::sceneWith(new JournalLayer("layer")));
             EngineHarness::stepFrame();
             director()->end();
             std::fprintf(stderr, "still running\n");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "EngineHarness.h"
+#include "TouchRecorder.h"
 #include "cocos2d.h"
 
 using namespace cocos2d;
@@ -10,29 +12,6 @@ using ztk_test::ColorNear;
 using ztk_test::EngineHarness;
 
 namespace {
-
-struct SeenTouch {
-    char phase;
-    int id;
-    CCPoint location;
-};
-
-class RecordingDelegate : public EGLTouchDelegate {
-  public:
-    void touchesBegan(CCSet* touches, CCEvent*) override { record('b', touches); }
-    void touchesMoved(CCSet* touches, CCEvent*) override { record('m', touches); }
-    void touchesEnded(CCSet* touches, CCEvent*) override { record('e', touches); }
-    void touchesCancelled(CCSet* touches, CCEvent*) override { record('c', touches); }
-    std::vector<SeenTouch> seen;
-
-  private:
-    void record(char phase, CCSet* touches) {
-        for (CCObject* object : *touches) {
-            CCTouch* touch = static_cast<CCTouch*>(object);
-            seen.push_back(SeenTouch{phase, touch->getID(), touch->getLocation()});
-        }
-    }
-};
 
 void expectNear(const CCPoint& actual, const CCPoint& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3);
@@ -44,8 +23,7 @@ TEST(CCEGLView, LargerFrameScalesTheDesignAndMapsTouchesBack) {
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     EXPECT_FLOAT_EQ(view->getScaleX(), 1.28f);
     EXPECT_FLOAT_EQ(view->getScaleY(), 1.28f);
-    RecordingDelegate delegate;
-    view->setTouchDelegate(&delegate);
+    ztk_test::TouchRecorder recorder;
     int id = 7;
     float x = 640, y = 384;
     view->handleTouchesBegin(1, &id, &x, &y);
@@ -53,13 +31,10 @@ TEST(CCEGLView, LargerFrameScalesTheDesignAndMapsTouchesBack) {
     y = 768;
     view->handleTouchesMove(1, &id, &x, &y);
     view->handleTouchesEnd(1, &id, &x, &y);
-    view->setTouchDelegate(nullptr);
-    ASSERT_EQ(delegate.seen.size(), 3u);
-    EXPECT_EQ(delegate.seen[0].phase, 'b');
-    EXPECT_EQ(delegate.seen[0].id, 7);
-    expectNear(delegate.seen[0].location, ccp(500, 300));
-    expectNear(delegate.seen[1].location, ccp(0, 0));
-    EXPECT_EQ(delegate.seen[2].phase, 'e');
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"began 7", "moved 7", "ended 7"}));
+    ASSERT_EQ(recorder.locations.size(), 3u);
+    expectNear(recorder.locations[0], ccp(500, 300));
+    expectNear(recorder.locations[1], ccp(0, 0));
 }
 
 TEST(CCEGLView, NoBorderCutIsSplitEquallyAtBothEdges) {
@@ -75,7 +50,6 @@ TEST(CCEGLView, NoBorderCutIsSplitEquallyAtBothEdges) {
     // The picture is cut the same way: a red design square (0, 0)-(10, 10)
     // shows only its top 3 design pixels in the frame's lowest rows.
     CCLayer* layer = new CCLayer();
-    layer->autorelease();
     CCSprite* square =
         CCSprite::createWithTexture(EngineHarness::solidTexture(10, 10, ccc4(255, 0, 0, 255)));
     square->setPosition(ccp(5, 5));
@@ -91,9 +65,7 @@ TEST(CCEGLView, NoBorderCutIsSplitEquallyAtBothEdges) {
 
 TEST(CCEGLView, MultiTouchKeepsEachFingerApart) {
     ASSERT_TRUE(EngineHarness::start());
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    RecordingDelegate delegate;
-    view->setTouchDelegate(&delegate);
+    ztk_test::TouchRecorder recorder;
     EngineHarness::touchBegin(1, ccp(100, 100));
     EngineHarness::touchBegin(2, ccp(900, 100));
     EngineHarness::touchMove(2, ccp(800, 200));
@@ -101,13 +73,9 @@ TEST(CCEGLView, MultiTouchKeepsEachFingerApart) {
     // Unknown ids are dropped.
     EngineHarness::touchMove(1, ccp(300, 300));
     EngineHarness::touchEnd(2, ccp(800, 200));
-    view->setTouchDelegate(nullptr);
-    ASSERT_EQ(delegate.seen.size(), 5u);
-    EXPECT_EQ(delegate.seen[2].phase, 'm');
-    EXPECT_EQ(delegate.seen[2].id, 2);
-    expectNear(delegate.seen[2].location, ccp(800, 200));
-    EXPECT_EQ(delegate.seen[3].id, 1);
-    EXPECT_EQ(delegate.seen[4].id, 2);
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"began 1", "began 2", "moved 2", "ended 1", "ended 2"}));
+    expectNear(recorder.locations[2], ccp(800, 200));
 }
 
 }  // namespace

@@ -159,7 +159,6 @@ TEST(CCNode, RemoveChildByTagWithCleanupStopsActionsAndUpdates) {
     ASSERT_TRUE(EngineHarness::start());
     std::vector<std::string> journal;
     CCLayer* layer = new CCLayer();
-    layer->autorelease();
     EngineHarness::showLayer(layer);
     JournalNode* node = journalNode(&journal, "box");
     layer->addChild(node, 10000, 999);
@@ -184,7 +183,6 @@ TEST(CCNode, ChildAddedToARunningParentEntersAtOnce) {
     ASSERT_TRUE(EngineHarness::start());
     std::vector<std::string> journal;
     CCLayer* layer = new CCLayer();
-    layer->autorelease();
     JournalNode* early = journalNode(&journal, "early");
     layer->addChild(early);
     EXPECT_TRUE(journal.empty());
@@ -204,44 +202,49 @@ TEST(CCNode, ActionsStartedBeforeEnteringRunOnceEntered) {
     node->runAction(action);
     EngineHarness::stepFrame();
     EXPECT_EQ(action->steps, 0);
-    layer->autorelease();
     EngineHarness::showLayer(layer);
     EngineHarness::stepFrame();
     EXPECT_EQ(action->steps, 2);
 }
 
-TEST(CCNode, RunActionAfterPauseAndStopRuns) {
-    ASSERT_TRUE(EngineHarness::start());
-    CCLayer* layer = new CCLayer();
-    layer->autorelease();
-    EngineHarness::showLayer(layer);
-    CCNode* node = CCNode::create();
-    layer->addChild(node);
-    node->runAction(countingAction());
-    node->pauseSchedulerAndActions();
-    node->stopAllActions();
-    EXPECT_EQ(node->numberOfRunningActions(), 0u);
-    CountingAction* follow = countingAction();
-    node->runAction(follow);
-    EngineHarness::stepFrame();
-    EXPECT_EQ(follow->steps, 1);
+// Ways a running node's actions get stopped; a later runAction must run anyway.
+struct StopCase {
+    const char* name;
+    void (*stop)(CCNode*);
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(CCNode, CleanupStopsActionsAndKeepsTheNodeUsable) {
+class RunActionAfterStopping : public testing::TestWithParam<StopCase> {};
+
+TEST_P(RunActionAfterStopping, StartsTheNewAction) {
     ASSERT_TRUE(EngineHarness::start());
     CCLayer* layer = new CCLayer();
-    layer->autorelease();
     EngineHarness::showLayer(layer);
     CCNode* node = CCNode::create();
     layer->addChild(node);
-    node->runAction(countingAction());
-    node->cleanup();
+    CountingAction* old = countingAction();
+    node->runAction(old);
+    GetParam().stop(node);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
     CountingAction* next = countingAction();
     node->runAction(next);
     EngineHarness::stepFrame();
     EXPECT_EQ(next->steps, 1);
+    EXPECT_EQ(old->steps, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunActionAfterStopping,
+    testing::Values(StopCase{"PauseThenStopAll",
+                             [](CCNode* node) {
+                                 node->pauseSchedulerAndActions();
+                                 node->stopAllActions();
+                             }},
+                    StopCase{"Cleanup", [](CCNode* node) { node->cleanup(); }}),
+    [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 TEST(CCNode, NodesDieWithTheirLastReference) {
     std::vector<std::string> journal;

@@ -19,7 +19,6 @@ class CCSpriteTest : public ztk_test::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         m_layer = new CCLayer();
-        m_layer->autorelease();
         EngineHarness::showLayer(m_layer);
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineHarness.h"
+#include "TouchRecorder.h"
 #include "cocos2d.h"
 #include "platform/SDLEventPump.h"
 
@@ -13,25 +14,6 @@ using namespace cocos2d;
 using ztk_test::EngineHarness;
 
 namespace {
-
-class RecordingDelegate : public EGLTouchDelegate {
-  public:
-    void touchesBegan(CCSet* touches, CCEvent*) override { record("began", touches); }
-    void touchesMoved(CCSet* touches, CCEvent*) override { record("moved", touches); }
-    void touchesEnded(CCSet* touches, CCEvent*) override { record("ended", touches); }
-    void touchesCancelled(CCSet* touches, CCEvent*) override { record("cancelled", touches); }
-    std::vector<std::string> seen;
-    std::vector<CCPoint> locations;
-
-  private:
-    void record(const std::string& phase, CCSet* touches) {
-        for (CCObject* object : *touches) {
-            CCTouch* touch = static_cast<CCTouch*>(object);
-            seen.push_back(phase + " " + std::to_string(touch->getID()));
-            locations.push_back(touch->getLocation());
-        }
-    }
-};
 
 class CountingApp : public CCApplication {
   public:
@@ -77,14 +59,9 @@ SDL_Event windowEvent(Uint8 what) {
 
 class SDLEventPumpTest : public ztk_test::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        CCEGLView::sharedOpenGLView()->setTouchDelegate(&m_delegate);
-    }
-    void TearDown() override { CCEGLView::sharedOpenGLView()->setTouchDelegate(nullptr); }
     void send(const SDL_Event& event) { SDLEventPump::shared()->handleEvent(event); }
 
-    RecordingDelegate m_delegate;
+    ztk_test::TouchRecorder m_delegate;
 };
 
 TEST_F(SDLEventPumpTest, LeftMouseButtonIsOneTouch) {

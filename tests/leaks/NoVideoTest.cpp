@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "EngineHarness.h"
 #include "cocos2d.h"
 
 // Runs the node tree and the director with no video at all, in an executable
 // linked with LeakSanitizer: whatever a scene switch drops must be freed.
 
 using namespace cocos2d;
+using ztk_test::EngineHarness;
 
 namespace {
 
@@ -56,13 +58,6 @@ std::string writePicture(int width, int height) {
     return path;
 }
 
-CCScene* sceneWith(CCLayer* layer) {
-    CCScene* scene = CCScene::create();
-    layer->autorelease();
-    scene->addChild(layer);
-    return scene;
-}
-
 class NoVideo : public testing::Test {
   protected:
     void SetUp() override {
@@ -81,7 +76,7 @@ class NoVideo : public testing::Test {
 
 TEST_F(NoVideo, SceneRunsUpdatesWithoutDrawing) {
     CountedLayer* layer = new CountedLayer(m_picture);
-    CCDirector::sharedDirector()->runWithScene(sceneWith(layer));
+    CCDirector::sharedDirector()->runWithScene(EngineHarness::sceneWith(layer));
     stepFrames(3);
     EXPECT_FALSE(CCEGLView::sharedOpenGLView()->isOpenGLReady());
     EXPECT_EQ(layer->updates, 3);
@@ -98,11 +93,11 @@ TEST_F(NoVideo, SpritesKnowTheirPictureSize) {
 
 TEST_F(NoVideo, ReplaceSceneFreesTheOldSceneAndItsChildren) {
     CCDirector* director = CCDirector::sharedDirector();
-    director->runWithScene(sceneWith(new CountedLayer(m_picture)));
+    director->runWithScene(EngineHarness::sceneWith(new CountedLayer(m_picture)));
     stepFrames(2);
     EXPECT_EQ(g_liveNodes, 6);
     for (int i = 0; i < 4; ++i) {
-        director->replaceScene(sceneWith(new CountedLayer(m_picture)));
+        director->replaceScene(EngineHarness::sceneWith(new CountedLayer(m_picture)));
         EXPECT_EQ(g_liveNodes, 7);
         stepFrames(1);
         EXPECT_EQ(g_liveNodes, 6);

@@ -126,9 +126,15 @@ std::string EngineHarness::writeSolidPNG(const std::string& name, int width, int
     return path;
 }
 
-CCScene* EngineHarness::showLayer(CCLayer* layer) {
+CCScene* EngineHarness::sceneWith(CCLayer* layer) {
     CCScene* scene = CCScene::create();
+    layer->autorelease();
     scene->addChild(layer);
+    return scene;
+}
+
+CCScene* EngineHarness::showLayer(CCLayer* layer) {
+    CCScene* scene = sceneWith(layer);
     CCDirector::sharedDirector()->replaceScene(scene);
     stepFrame();
     return scene;
