@@ -51,7 +51,6 @@ class LandscapeSpriteTest : public ztk_test::EngineTest {
     // The ground placed as the race scene places it, over a one-colour backdrop.
     LandscapeSprite* ShowGround(const std::vector<b2Vec2>& points) {
         CCLayer* layer = new CCLayer();
-        layer->autorelease();
         CCSprite* backdrop =
             CCSprite::createWithTexture(EngineHarness::solidTexture(4, 4, kBackdrop));
         backdrop->setScaleX(250);

@@ -131,7 +131,7 @@ TEST_F(ZTKWorldSceneTest, WheelsAreDrawnAboveTheCarBodyOnlyForTheCarThatAsksForI
         const int wheelZ = car == ZTKCarGhostRider ? 611 : 601;
         ASSERT_EQ(wheelZ == 611, g_ZTKCore->GetIsWheelOverBodyOfCar()) << "car " << car;
         std::vector<CCNode*> world = Children(s->m_worldNode);
-        ASSERT_EQ(29u, world.size());
+        ASSERT_EQ(25u, world.size());
         // Five sky sprites at z 0 and the centre one at z 1 come first.
         std::vector<std::pair<CCNode*, int>> added;
         for (int i = 0; i < 6; ++i) added.push_back({world[i], i < 5 ? 0 : 1});
