@@ -31,7 +31,8 @@ inline void Place(cocos2d::CCSprite* sprite, const b2Vec2& position, float angle
     sprite->setRotation(-angle * 57.29578f);
 }
 
-inline void DriveFrame(ZTKWorldScene* scene, bool gas) {
+// Everything of a frame but its drawing.
+inline void AdvanceRun(ZTKWorldScene* scene, bool gas) {
     g_ZTKCore->DoStep(ztk_test::EngineHarness::kFrameDt);
     Car* car = g_ZTKCore->GetCarPtr();
     const float camera = car->GetFrontWheelPos().x * 32 - 300;
@@ -48,6 +49,10 @@ inline void DriveFrame(ZTKWorldScene* scene, bool gas) {
     } else {
         car->SpeedDown();
     }
+}
+
+inline void DriveFrame(ZTKWorldScene* scene, bool gas) {
+    AdvanceRun(scene, gas);
     ztk_test::EngineHarness::stepFrame();
 }
 
