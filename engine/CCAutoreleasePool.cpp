@@ -12,16 +12,12 @@ CCAutoreleasePool* CCAutoreleasePool::sharedPool() {
 
 void CCAutoreleasePool::addObject(CCObject* object) {
     m_objects.push_back(object);
-    ++object->m_uAutoReleaseCount;
 }
 
 void CCAutoreleasePool::clear() {
     std::vector<CCObject*> draining;
     draining.swap(m_objects);
-    for (CCObject* object : draining) {
-        --object->m_uAutoReleaseCount;
-        object->release();
-    }
+    for (CCObject* object : draining) object->release();
 }
 
 }  // namespace cocos2d

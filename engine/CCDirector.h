@@ -70,13 +70,16 @@ class CCDirector : public CCObject {
     unsigned int getTotalFrames() const { return m_uTotalFrames; }
     // Frames drawn while paused count too.
     unsigned int getDrawnFrames() const { return m_uDrawnFrames; }
+    // The design viewport, its projection, an identity model-view and the
+    // sprite blend: what drawing into the window expects (render targets call
+    // it to restore).
+    void setProjection();
 
   private:
     CCDirector();
     ~CCDirector() override;
     void drawScene(float dt);
     void switchToNextScene();
-    void setProjection();
 
     CCEGLView* m_pobOpenGLView;
     CCScene* m_pRunningScene;

@@ -75,10 +75,6 @@ void CCEGLView::swapBuffers() {
     if (m_bOpenGLReady) SDLWindow::shared()->swap();
 }
 
-void CCEGLView::end() {
-    m_bOpenGLReady = false;
-}
-
 void CCEGLView::setViewPortInPoints(float x, float y, float w, float h) {
     glViewport(static_cast<GLint>(std::lround(x * m_fScaleX + m_obViewPortOrigin.x)),
                static_cast<GLint>(std::lround(y * m_fScaleY + m_obViewPortOrigin.y)),

@@ -43,7 +43,6 @@ class CCEGLView {
     bool createWindow();
     bool isOpenGLReady() const { return m_bOpenGLReady; }
     void swapBuffers();
-    void end();
     // Viewport in design coordinates.
     void setViewPortInPoints(float x, float y, float w, float h);
     // The viewport of the whole design area.

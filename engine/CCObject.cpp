@@ -6,11 +6,7 @@
 
 namespace cocos2d {
 
-namespace {
-unsigned int g_nextObjectId = 0;
-}
-
-CCObject::CCObject() : m_uID(++g_nextObjectId), m_uReference(1), m_uAutoReleaseCount(0) {}
+CCObject::CCObject() : m_uReference(1) {}
 
 CCObject::~CCObject() {}
 

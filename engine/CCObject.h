@@ -20,13 +20,8 @@ class CCObject {
     // Called by the scheduler for targets registered with scheduleUpdate.
     virtual void update(float dt);
 
-    unsigned int m_uID;
-
   protected:
     unsigned int m_uReference;
-    unsigned int m_uAutoReleaseCount;
-
-    friend class CCAutoreleasePool;
 };
 
 class CCNode;

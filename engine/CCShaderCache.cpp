@@ -116,11 +116,4 @@ void CCShaderCache::addProgram(CCGLProgram* program, const char* key) {
     m_programs[key] = program;
 }
 
-void CCShaderCache::reloadDefaultShaders() {
-    for (auto& entry : m_programs) entry.second->release();
-    m_programs.clear();
-    ccGLInvalidateStateCache();
-    loadDefaultShaders();
-}
-
 }  // namespace cocos2d

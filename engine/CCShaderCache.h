@@ -24,8 +24,6 @@ class CCShaderCache : public CCObject {
     // Null for an unknown key or without a GL context.
     CCGLProgram* programForKey(const char* key);
     void addProgram(CCGLProgram* program, const char* key);
-    // Compiles the built-in programs again, after a new GL context.
-    void reloadDefaultShaders();
 
   private:
     CCShaderCache();

@@ -103,8 +103,4 @@ void CCTexture2D::setAliasTexParameters() {
     setTexParameters(&params);
 }
 
-void CCTexture2D::releaseGLTexture() {
-    m_uName = 0;
-}
-
 }  // namespace cocos2d

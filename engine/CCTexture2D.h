@@ -41,10 +41,6 @@ class CCTexture2D : public CCObject {
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
 
-    // Forgets the GL name (the context that held it is gone); the next
-    // getName() uploads the kept pixels again.
-    void releaseGLTexture();
-
   private:
     void applyTexParameters();
 

@@ -83,8 +83,4 @@ void CCTextureCache::removeUnusedTextures() {
     }
 }
 
-void CCTextureCache::releaseAllGLTextures() {
-    for (auto& entry : m_textures) entry.second->releaseGLTexture();
-}
-
 }  // namespace cocos2d

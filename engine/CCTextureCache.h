@@ -24,9 +24,6 @@ class CCTextureCache : public CCObject {
     void removeAllTextures();
     // Drops textures nothing else holds.
     void removeUnusedTextures();
-    // Releases the GL names of every texture, for a lost context; each is
-    // uploaded again when next drawn.
-    void releaseAllGLTextures();
 
   private:
     CCTextureCache();

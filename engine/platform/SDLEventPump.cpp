@@ -67,6 +67,12 @@ void SDLEventPump::handleEvent(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            // Touchpads already move the mouse; only screen fingers are touches.
+            SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.tfinger.touchId);
+            if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
+                device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
+                break;
+            }
             auto found = m_fingerIds.find(event.tfinger.fingerId);
             if (found == m_fingerIds.end()) {
                 if (event.type != SDL_FINGERDOWN) break;
