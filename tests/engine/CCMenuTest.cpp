@@ -135,6 +135,8 @@ TEST_F(CCMenuTest, ButtonsWorkWhileTheDirectorIsPaused) {
     EXPECT_TRUE(m_item->isSelected());
     EngineHarness::touchEnd(1, ccp(500, 300));
     EXPECT_EQ(m_layer->presses, 1);
+    EngineHarness::tap(ccp(100, 100));  // and so do the layers beneath
+    EXPECT_EQ(m_layer->began, 1u);
     CCDirector::sharedDirector()->resume();
 }
 
@@ -200,4 +202,19 @@ TEST(CCMenuItemLabel, GrowsWhileSelectedAndTurnsGreyWhenDisabled) {
     EXPECT_TRUE(ccc3BEqual(text->getColor(), ccc3(126, 126, 126)));
     item->setEnabled(true);
     EXPECT_TRUE(ccc3BEqual(text->getColor(), ccc3(10, 200, 30)));
+}
+
+TEST(CCMenuItemSprite, OnePictureMayServeAsSelectedAndDisabled) {
+    ASSERT_TRUE(EngineHarness::start());
+    CCSprite* normal = CCSprite::createWithTexture(EngineHarness::solidTexture(60, 30, kRed));
+    CCSprite* pressed = CCSprite::createWithTexture(EngineHarness::solidTexture(60, 30, kGreen));
+    CCMenuItemSprite* item = CCMenuItemSprite::create(normal, pressed, pressed, nullptr, nullptr);
+    EXPECT_EQ(item->getChildrenCount(), 2u);
+    item->setEnabled(false);
+    EXPECT_TRUE(pressed->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    item->setDisabledImage(nullptr);  // still the selected picture
+    EXPECT_EQ(pressed->getParent(), item);
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(pressed->isVisible());
 }

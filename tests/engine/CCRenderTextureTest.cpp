@@ -38,6 +38,33 @@ ccColor4B texel(CCRenderTexture* target, int x, int row) {
     return pixel;
 }
 
+// The ground renderer's way of drawing: a triangle list of positions and
+// texture coordinates in the node's own space, through the position-texture
+// program. This one is a 128 by 64 rectangle with u running 0 to 2.
+class MeshNode : public CCNode {
+  public:
+    explicit MeshNode(CCTexture2D* texture) : m_texture(texture) { m_texture->retain(); }
+    ~MeshNode() override { m_texture->release(); }
+
+    void draw() override {
+        static const GLfloat positions[] = {0, 0, 128, 0, 0, 64, 128, 0, 128, 64, 0, 64};
+        static const GLfloat texCoords[] = {0, 0, 2, 0, 0, 1, 2, 0, 2, 1, 0, 1};
+        ccGLBindTexture2D(m_texture->getName());
+        setShaderProgram(
+            CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
+        ccGLEnable(m_eGLServerState);
+        getShaderProgram()->use();
+        getShaderProgram()->setUniformsForBuiltins();
+        ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_TexCoords);
+        glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, positions);
+        glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, texCoords);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+
+  private:
+    CCTexture2D* m_texture;
+};
+
 class CCRenderTextureTest : public ztk_test::EngineTest {
   protected:
     void SetUp() override {
@@ -129,4 +156,31 @@ TEST_F(CCRenderTextureTest, TextureTakesRepeatParametersAndALostTextureIsDetecte
 TEST_F(CCRenderTextureTest, ImpossibleSizeGivesNull) {
     EXPECT_EQ(CCRenderTexture::create(0, 64), nullptr);
     EXPECT_EQ(CCRenderTexture::create(64, -1), nullptr);
+}
+
+TEST_F(CCRenderTextureTest, TextureRepeatsAcrossATriangleListInTheNodesOwnSpace) {
+    CCRenderTexture* target = CCRenderTexture::create(64, 64);
+    ASSERT_NE(target, nullptr);
+    CCSprite* left = CCSprite::createWithTexture(EngineHarness::solidTexture(32, 64, kRed));
+    CCSprite* right = CCSprite::createWithTexture(EngineHarness::solidTexture(32, 64, kBlue));
+    left->setPosition(ccp(16, 32));
+    right->setPosition(ccp(48, 32));
+    target->beginWithClear(0, 0, 0, 0);
+    left->visit();
+    right->visit();
+    target->end();
+    CCTexture2D* texture = target->getSprite()->getTexture();
+    ccTexParams params = {GL_NEAREST, GL_NEAREST, GL_REPEAT, GL_CLAMP_TO_EDGE};
+    texture->setTexParameters(&params);
+
+    MeshNode* mesh = new MeshNode(texture);
+    mesh->autorelease();
+    mesh->setPosition(ccp(100, 100));
+    m_layer->addChild(mesh);
+    EngineHarness::stepFrame();
+    const float xs[] = {116, 148, 180, 212};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(ColorNear(EngineHarness::pixelAt(ccp(xs[i], 132)), i % 2 ? kBlue : kRed))
+            << "at x " << xs[i];
+    }
 }

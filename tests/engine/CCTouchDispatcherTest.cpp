@@ -165,6 +165,16 @@ TEST_F(TouchDispatcherTest, LowerPriorityIsAskedFirstAndOnlySwallowingStopsTheTo
     }
 }
 
+TEST_F(TouchDispatcherTest, OfEqualPrioritiesTheLastAddedIsAskedFirst) {
+    Recorder* sceneMenu = recorder("scene");
+    Recorder* boxMenu = recorder("box");
+    dispatcher->addTargetedDelegate(sceneMenu, kCCMenuHandlerPriority, true);
+    dispatcher->addTargetedDelegate(boxMenu, kCCMenuHandlerPriority, true);
+    dropOwnReferences();
+    send(kBegan, {touch(1, 0)});
+    EXPECT_EQ(take(), (Log{"box:began:1"}));
+}
+
 TEST_F(TouchDispatcherTest, DelegateRemovedDuringDispatchGetsNoMoreCallsAndDiesAfterIt) {
     Recorder* first = recorder("first");
     Recorder* second = recorder("second");
