@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CCArray.h"
+#include "CCFileUtils.h"
 #include "CCLabelBMFont.h"
 #include "CCMenuItemSprite.h"
 #include "CCSpriteBatchNode.h"
@@ -272,6 +274,28 @@ TEST_F(ZTKWorldSceneTest, TextsStartWithTheBalanceAndOneLevelGoalWaiting) {
     EXPECT_STREQ("BEST_DISTANCE:_0_M", s->m_bestLabel->getString());
     EXPECT_STREQ("FUEL_LOW", s->m_fuelLowLabel->getString());
     EXPECT_STREQ("LEVEL:_", s->m_levelLabel->getString());
+}
+
+TEST_F(ZTKWorldSceneTest, AMissingPictureLeavesABlankInItsPlaceAndTheRunStillStarts) {
+    namespace fs = std::filesystem;
+    const fs::path staged = CCFileUtils::sharedFileUtils()->fullPathForFilename("");
+    const fs::path copy = fs::path(EngineHarness::dataHome()) / "Resources";
+    fs::copy(staged, copy, fs::copy_options::recursive);
+    for (const char* missing : {"img/car1_car.png", "img/w1_clouds.png", "img/green_sand.png",
+                                "img/finish_flag_ani.png", "img/pause_active.png"}) {
+        ASSERT_TRUE(fs::remove(copy / missing)) << missing;
+    }
+    CCFileUtils::sharedFileUtils()->setResourceRootPath(copy.string() + "/");
+
+    ZTKWorldScene* s = race_run::StartRun();
+    ASSERT_NE(nullptr, s);
+    EXPECT_FLOAT_EQ(0.8f, s->GetCarBodyW());
+    EXPECT_NE(nullptr, s->m_cloud1);
+    EXPECT_NE(nullptr, s->m_sand1);
+    EXPECT_NE(nullptr, s->m_finishFlag);
+    EXPECT_NE(nullptr, s->m_pauseItem);
+    EXPECT_FLOAT_EQ(0.8f * PictureWidth(g_ZTKCore->GetFileNameWheelFront()), s->GetFrontWheelW());
+    EngineHarness::stepFrames(3);
 }
 
 // A new ground texture holds the camera follow still for ten drawn frames.
