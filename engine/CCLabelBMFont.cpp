@@ -34,12 +34,15 @@ bool CCLabelBMFont::initWithString(const char* text, const char* fntFile, float 
     if (!initWithTexture(m_pages[0], kDefaultCapacity)) return false;
     setAnchorPoint(CCPoint(0.5f, 0.5f));
     m_width = width;
-    setString(text);
+    m_text = text ? text : "";
+    layOut();
     return true;
 }
 
 void CCLabelBMFont::setString(const char* text) {
-    m_text = text ? text : "";
+    std::string next = text ? text : "";
+    if (next == m_text) return;
+    m_text = next;
     layOut();
 }
 
@@ -58,7 +61,9 @@ void CCLabelBMFont::layOut() {
     tintGlyphs();
 }
 
-void CCLabelBMFont::displayedColorOrOpacityChanged() { tintGlyphs(); }
+void CCLabelBMFont::displayedColorOrOpacityChanged() {
+    tintGlyphs();
+}
 
 void CCLabelBMFont::tintGlyphs() {
     CCObject* object = nullptr;

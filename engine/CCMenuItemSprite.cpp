@@ -33,12 +33,16 @@ bool CCMenuItemSprite::initWithNormalSprite(CCNode* normal, CCNode* selected, CC
 
 void CCMenuItemSprite::replaceImage(CCNode*& slot, CCNode* image) {
     if (image == slot) return;
-    if (image) {
+    CCNode* old = slot;
+    slot = image;
+    if (image && image->getParent() != this) {
         addChild(image);
         image->setAnchorPoint(CCPoint(0, 0));
     }
-    if (slot) removeChild(slot, true);
-    slot = image;
+    // One picture may serve two states (say selected and disabled).
+    if (old && old != m_normal && old != m_selectedImage && old != m_disabled) {
+        removeChild(old, true);
+    }
     updateImagesVisibility();
 }
 
@@ -77,8 +81,9 @@ void CCMenuItemSprite::updateImagesVisibility() {
         shown = m_selectedImage;
     }
     for (CCNode* image : {m_normal, m_selectedImage, m_disabled}) {
-        if (image) image->setVisible(image == shown);
+        if (image) image->setVisible(false);
     }
+    if (shown) shown->setVisible(true);
 }
 
 }  // namespace cocos2d

@@ -52,8 +52,6 @@ bool CCSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capac
     setTexture(texture);
     m_capacity = capacity;
     m_quads.reserve(capacity);
-    setShaderProgram(
-        CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
     return true;
 }
 
@@ -111,8 +109,13 @@ void CCSpriteBatchNode::draw() {
     m_runs.clear();
     collect(this, CCAffineTransformIdentity);
     if (m_quads.empty()) return;
-    CCGLProgram* program = getShaderProgram();
-    if (!program) return;
+    if (!m_pShaderProgram) {
+        // Fetched here: the program needs a GL context, which drawing has.
+        setShaderProgram(
+            CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
+        if (!m_pShaderProgram) return;
+    }
+    CCGLProgram* program = m_pShaderProgram;
 
     size_t longest = 0;
     for (const Run& run : m_runs) longest = std::max(longest, run.quadCount);

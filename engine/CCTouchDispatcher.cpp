@@ -41,11 +41,13 @@ void CCTouchDispatcher::addHandler(const Handler& handler, bool targeted) {
     }
 }
 
+// Ahead of equal priorities: a menu added later (a message box's) usually
+// lies above the earlier ones and is asked first.
 void CCTouchDispatcher::add(std::vector<Handler>& list, const Handler& handler) {
-    auto after = std::upper_bound(
+    auto first = std::lower_bound(
         list.begin(), list.end(), handler,
         [](const Handler& a, const Handler& b) { return a.priority < b.priority; });
-    list.insert(after, handler);
+    list.insert(first, handler);
 }
 
 bool CCTouchDispatcher::hasDelegate(CCTouchDelegate* delegate) const {

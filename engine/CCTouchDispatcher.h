@@ -13,11 +13,11 @@ class CCTouch;
 // Priority of menus: below zero, so they are asked before the game's layers.
 enum { kCCMenuHandlerPriority = -128 };
 
-// Hands the GL view's touches to delegates: first the targeted ones, by
-// priority (lower first, then order of adding), one touch at a time; a
-// swallowing delegate that claims a touch keeps it from everyone after it.
-// The standard delegates then get the touches left over, as one set.
-// Delegates are retained while registered; adding and removing during a
+// Hands the GL view's touches to delegates. First the targeted ones, one
+// touch at a time, by priority (lower first; of equal ones the last added
+// first); a swallowing delegate that claims a touch keeps it from everyone
+// after it. The standard delegates then get the touches left over, as one
+// set. Delegates are retained while registered; adding and removing during a
 // dispatch take effect when it ends, and a delegate removed meanwhile gets
 // no further calls. It runs whether or not the director is paused.
 class CCTouchDispatcher : public CCObject, public EGLTouchDelegate {

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "CCSet.h"
-#include "CCTouch.h"
-#include "CCTouchDispatcher.h"
+#include "EngineHarness.h"
+#include "cocos2d.h"
 
 using namespace cocos2d;
 
@@ -166,6 +165,16 @@ TEST_F(TouchDispatcherTest, LowerPriorityIsAskedFirstAndOnlySwallowingStopsTheTo
     }
 }
 
+TEST_F(TouchDispatcherTest, OfEqualPrioritiesTheLastAddedIsAskedFirst) {
+    Recorder* sceneMenu = recorder("scene");
+    Recorder* boxMenu = recorder("box");
+    dispatcher->addTargetedDelegate(sceneMenu, kCCMenuHandlerPriority, true);
+    dispatcher->addTargetedDelegate(boxMenu, kCCMenuHandlerPriority, true);
+    dropOwnReferences();
+    send(kBegan, {touch(1, 0)});
+    EXPECT_EQ(take(), (Log{"box:began:1"}));
+}
+
 TEST_F(TouchDispatcherTest, DelegateRemovedDuringDispatchGetsNoMoreCallsAndDiesAfterIt) {
     Recorder* first = recorder("first");
     Recorder* second = recorder("second");
@@ -225,4 +234,43 @@ TEST_F(TouchDispatcherTest, AddingTwiceRegistersOnce) {
     dropOwnReferences();
     send(kBegan, {touch(1, 0)});
     EXPECT_EQ(take(), (Log{"layer:began:1"}));
+}
+
+namespace {
+
+class CountingLayer : public CCLayer {
+  public:
+    void ccTouchesBegan(CCSet* touches, CCEvent*) override { began += touches->count(); }
+    unsigned int began = 0;
+};
+
+}  // namespace
+
+TEST(CCLayerTouches, EnabledLayerIsAStandardDelegateWhileItRuns) {
+    ASSERT_TRUE(ztk_test::EngineHarness::start());
+    using ztk_test::EngineHarness;
+    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    CountingLayer* layer = new CountingLayer();
+    layer->autorelease();
+    layer->setTouchEnabled(true);
+    EXPECT_FALSE(dispatcher->hasDelegate(layer));  // not running yet
+    EngineHarness::showLayer(layer);
+    EXPECT_TRUE(dispatcher->hasDelegate(layer));
+    EngineHarness::tap(ccp(10, 10));
+    EXPECT_EQ(layer->began, 1u);
+
+    layer->setTouchEnabled(false);
+    EngineHarness::tap(ccp(10, 10));
+    EXPECT_EQ(layer->began, 1u);
+    layer->setTouchEnabled(true);
+    EngineHarness::tap(ccp(10, 10));
+    EXPECT_EQ(layer->began, 2u);
+
+    layer->retain();
+    CCLayer* next = new CCLayer();
+    next->autorelease();
+    EngineHarness::showLayer(next);
+    EXPECT_FALSE(dispatcher->hasDelegate(layer));
+    EXPECT_EQ(layer->retainCount(), 1u);  // the dispatcher let go of it
+    layer->release();
 }

@@ -9,7 +9,6 @@ import math
 import os
 import random
 
-LENGTH = 299000
 START_FLAT_END = 1500
 FINISH_FLAT_FROM = 291000
 LAST_X = 298000

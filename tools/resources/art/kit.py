@@ -99,14 +99,6 @@ class Canvas:
         layer.putalpha(mask)
         self.im.alpha_composite(layer)
 
-    def paste(self, other, x, y):
-        """Composite a finished picture (PIL image) at final-pixel position."""
-        big = other.resize(
-            (max(1, round(other.width * self.ss)), max(1, round(other.height * self.ss))),
-            Image.LANCZOS,
-        )
-        self.im.alpha_composite(big, (round((x + self.ox) * self.k), round((y + self.oy) * self.k)))
-
     def erase(self, mask):
         """Make the masked area transparent (used for windows and cut-outs)."""
         a = self.im.getchannel("A")

@@ -2,7 +2,7 @@
 
 import math
 
-from PIL import Image, ImageEnhance
+from PIL import ImageEnhance
 
 from . import hud, kit, vehicles
 from .kit import Ellipse, Line, Poly, Rect, ink, flat
@@ -377,12 +377,26 @@ def loader(size):
         base = 330 + 40 * i
         pts = [(x, base - 50 * math.sin(x / 160.0 + i * 2) - 18 * math.sin(x / 47.0)) for x in range(0, w + 1, 10)]
         ink(cv, Poly(pts + [(w, h + 4), (0, h + 4)]), col, outline=kit.shade(col, 0.75), ow=2.5, shade_color=False, light_color=False)
-    gpts = [(x, 430 - 60 * math.exp(-((x - 380) / 260.0) ** 2)) for x in range(0, w + 1, 10)]
+    def ground(x):
+        return 430 - 60 * math.exp(-((x - 380) / 260.0) ** 2)
+
+    gpts = [(x, ground(x)) for x in range(0, w + 1, 10)]
     ink(cv, Poly(gpts + [(w, h + 4), (0, h + 4)]), kit.GRASS, ow=3.0, depth=0.06)
+    flat(cv, Poly(gpts + [(x, ground(x) + 10) for x in range(w, -1, -10)]), kit.GRASS_LIGHT)
+    # a row of coins ahead of the car, clear of the lower right corner
+    for i, x in enumerate(range(600, 900, 70)):
+        hud.coin(cv, x, ground(x) - 90 - 40 * math.sin(i / 4.0 * math.pi), 24, kit.YELLOW, kit.GOLD_DARK, "75")
+    for x, y, c in ((60, 500, kit.RED), (150, 540, kit.YELLOW), (250, 505, kit.WHITE), (90, 570, kit.WHITE), (420, 550, kit.RED)):
+        for a in range(5):
+            t = math.radians(72 * a)
+            ink(cv, Ellipse(x + 6 * math.cos(t), y + 6 * math.sin(t), 4.5), c, ow=1.6, shade_color=False, light_color=False)
+        ink(cv, Ellipse(x, y, 3.5), kit.ORANGE, ow=1.4, shade_color=False, light_color=False)
     img = cv.image()
-    car, (cx, cy) = vehicles.car_picture("jeep", 2.2)
-    car = car.rotate(6, resample=Image.BICUBIC, center=(cx, cy))
-    img.alpha_composite(car, (int(380 - cx), int(300 - cy)))
+    f = 1.7
+    car, (cx, cy) = vehicles.car_picture("jeep", f)
+    at = vehicles.assembly("jeep")
+    foot = cy - (at["back"][1] - 32) * f
+    img.alpha_composite(car, (int(round(330 - cx)), int(round(ground(330) + 5 - foot))))
     tv = kit.Canvas(w, h, ss=2)
     kit.text(tv, 500, 70, "LOADING...", 54, fill=kit.YELLOW, outline=kit.INK, ow=6)
     img.alpha_composite(tv.image())

@@ -109,17 +109,18 @@ def draw_armored(cv):
     out of an open hatch."""
     paint, dark = kit.OLIVE, kit.OLIVE_DARK
     # the open hatch lid stands behind the driver
-    ink(cv, Poly([(54, 6), (66, 4), (70, 40), (60, 40)]), dark, ow=2.0)
-    hull = Poly([(4, 66), (2, 30), (12, 18), (72, 18), (72, 40), (130, 40), (132, 18), (176, 18), (212, 38), (219, 52), (214, 66)])
+    ink(cv, Poly([(52, 0), (64, 0), (70, 40), (60, 40)]), dark, ow=2.0)
+    # the roof sits near the top edge, where the collision outline has it
+    hull = Poly([(4, 66), (2, 26), (14, 10), (72, 10), (72, 40), (130, 40), (132, 10), (170, 10), (212, 34), (219, 50), (214, 66)])
     ink(cv, hull, paint, ow=2.6, depth=0.2)
     clip = kit.shape_mask(cv, [hull])
     # camouflage blobs, fixed shapes so every run draws the same hull
-    for x, y, rx, ry in ((30, 30, 13, 6), (100, 52, 16, 6), (186, 38, 12, 6), (156, 28, 9, 5), (52, 50, 9, 4)):
+    for x, y, rx, ry in ((30, 26, 13, 7), (100, 50, 16, 6), (186, 36, 12, 6), (154, 22, 10, 6), (52, 44, 9, 5)):
         flat(cv, Ellipse(x, y, rx, ry), dark, clip=clip)
-    flat(cv, Rect(134, 24, 164, 29, 2), kit.INK)  # vision slit
-    flat(cv, Rect(136, 25, 150, 27, 1), kit.SKY_LOW, 160)
+    flat(cv, Rect(136, 18, 166, 24, 2), kit.INK)  # vision slit
+    flat(cv, Rect(138, 19, 152, 21.5, 1), kit.SKY_LOW, 160)
     ink(cv, Rect(206, 40, 214, 47, 1), kit.YELLOW, ow=1.4, shade_color=False)
-    ink(cv, Line([(6, 20), (12, 0)], 1.4), kit.GREY_DARK, ow=0.8, shade_color=False)  # antenna
+    ink(cv, Line([(20, 12), (26, 0)], 1.4), kit.GREY_DARK, ow=0.8, shade_color=False)  # antenna
     # side skirt hiding the wheel tops, bolted on
     skirt = Poly([(6, 50), (210, 50), (206, 68), (10, 68)])
     ink(cv, skirt, kit.shade(paint, 0.82), outline=kit.INK, ow=2.2, depth=0.25, light_color=False)
@@ -156,6 +157,8 @@ def draw_ghost(cv):
         flat(cv, Line([(x, 9), (x, 17)], 1.6), kit.GREY_DARK)
     for y in (28, 38):
         ink(cv, Line([(16, y), (2, y - 6)], 4.0), kit.STEEL, ow=1.6, shade_color=False)
+    # roll hoop behind the seat: the roof the car lands on when upside down
+    ink(cv, Line([(66, 48), (62, 4), (70, 2)], 3.4), kit.STEEL, ow=1.6, shade_color=False)
     # seat back
     ink(cv, Poly([(60, 16), (70, 14), (74, 50), (62, 50)]), kit.INK, ow=1.5, shade_color=False)
     # frame rail and nose
