@@ -899,6 +899,7 @@ void ZTKCore::InitPhysicRoad() {
 }
 
 void ZTKCore::SetPhysicsRoadX0(float x) {
+    if (!m_roadBody) return;  // no run's bodies before its first step
     const float cut = std::max(0.0f, x - 1.5f * m_designHeight) / 32;
     const float far = (x + 2.5f * m_designWidth) / 32;
 

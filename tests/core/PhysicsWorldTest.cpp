@@ -327,3 +327,31 @@ TEST_F(PhysicsWorldTest, ReInitWorldTearsTheRunDownToAnEmptyWorld) {
     EXPECT_EQ(world()->GetBodyCount(), 34);
     EXPECT_FLOAT_EQ(g_ZTKCore->GetRightBorderOfLeftLimiter(), 100.0f / 128);
 }
+
+TEST_F(PhysicsWorldTest, OutsideWorldOneACoinRowStandsOnOnePoint) {
+    g_ZTKCore->SetNumberOfWorld(ZTKWorldIce);
+    StartRun();
+    g_ZTKCore->DoStep(kDt);
+    g_ZTKCore->SetPhysicsRoadX0(CameraX());
+    EXPECT_EQ(g_ZTKCore->GetMonetsRadius(), 0);
+    ASSERT_TRUE(g_ZTKCore->GetMonetIsActive(0));
+    for (int j = 1; j < 10; ++j) EXPECT_EQ(g_ZTKCore->GetMonetX(j), g_ZTKCore->GetMonetX(0)) << j;
+}
+
+TEST_F(PhysicsWorldTest, PlacementsPastTheGroundTableTakeItsLastHeight) {
+    StartRun();
+    g_ZTKCore->DoStep(kDt);
+    std::vector<int>& heights = g_ZTKCore->GetYbyXVector();
+    heights.resize(1000);
+    heights.back() = 400;
+    MoveCameraTo(6000);
+    ASSERT_GT(g_ZTKCore->GetCanisterPosX() * 32, 1000);
+    EXPECT_FLOAT_EQ(g_ZTKCore->GetCanisterPosY(), 400 / 32.0f + 3.125f);
+    EXPECT_FLOAT_EQ(g_ZTKCore->GetMonetY(0), 400 / 32.0f + 2.5f);
+}
+
+TEST_F(PhysicsWorldTest, StreamingBeforeTheFirstStepDoesNothing) {
+    StartRun();
+    g_ZTKCore->SetPhysicsRoadX0(0);
+    EXPECT_EQ(world()->GetBodyCount(), 0);
+}
