@@ -35,5 +35,5 @@ void AppDelegate::applicationWillEnterForeground() {
     cocos2d::CCDirector::sharedDirector()->startAnimation();
     SimpleAudioEngine::sharedEngine()->resumeBackgroundMusic();
     SimpleAudioEngine::sharedEngine()->resumeAllEffects();
-    g_ZTKCore->ApplicationWillEnterForeground();
+    if (g_ZTKCore) g_ZTKCore->ApplicationWillEnterForeground();
 }

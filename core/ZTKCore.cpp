@@ -597,46 +597,47 @@ const char* ByCar(int car, const char* car1, const char* car2, const char* car3,
     }
 }
 
-}  // namespace
-
-const char* ZTKCore::GetFileNameBG() {
-    return m_worldNumber == ZTKWorldGreen ? "img/w1_bg.png" : kNoPicture;
+// Only the first world has pictures.
+const char* InFirstWorld(int world, const char* name) {
+    return world == ZTKWorldGreen ? name : kNoPicture;
 }
-const char* ZTKCore::GetFileNameBG2() {
-    return m_worldNumber == ZTKWorldGreen ? "img/w1_bg2.png" : kNoPicture;
-}
-const char* ZTKCore::GetFileNameBG3() {
-    return m_worldNumber == ZTKWorldGreen ? "img/w1_bg3.png" : kNoPicture;
-}
-const char* ZTKCore::GetGroundTextureFileName() {
-    return m_worldNumber == ZTKWorldGreen ? "img/w1_ground_texture.png" : kNoPicture;
-}
-const char* ZTKCore::GetFileNameLeftLimiter() {
-    return m_worldNumber == ZTKWorldGreen ? "img/w1_limiter_left.png" : kNoPicture;
-}
-const char* ZTKCore::GetFileNameRightLimiter() {
-    return m_worldNumber == ZTKWorldGreen ? "img/w1_limiter_right.png" : kNoPicture;
-}
-const char* ZTKCore::GetFileNameClouds() {
-    return m_worldNumber == ZTKWorldGreen ? "img/w1_clouds.png" : kNoPicture;
-}
-const char* ZTKCore::GetFileNameTrees() {
-    return m_worldNumber == ZTKWorldGreen ? "img/w1_trees.png" : kNoPicture;
-}
-const char* ZTKCore::GetFileNameMonets() {
-    return m_worldNumber == ZTKWorldGreen ? "img/monets.png" : kNoPicture;
-}
-float ZTKCore::GetGrassHeight() {
-    return m_worldNumber == ZTKWorldGreen ? 66.0f : 10.0f;
-}
-
-namespace {
 
 CCRect InFirstWorld(int world, float x, float y, float w, float h) {
     return world == ZTKWorldGreen ? CCRect(x, y, w, h) : CCRect(0, 0, 0, 0);
 }
 
 }  // namespace
+
+const char* ZTKCore::GetFileNameBG() {
+    return InFirstWorld(m_worldNumber, "img/w1_bg.png");
+}
+const char* ZTKCore::GetFileNameBG2() {
+    return InFirstWorld(m_worldNumber, "img/w1_bg2.png");
+}
+const char* ZTKCore::GetFileNameBG3() {
+    return InFirstWorld(m_worldNumber, "img/w1_bg3.png");
+}
+const char* ZTKCore::GetGroundTextureFileName() {
+    return InFirstWorld(m_worldNumber, "img/w1_ground_texture.png");
+}
+const char* ZTKCore::GetFileNameLeftLimiter() {
+    return InFirstWorld(m_worldNumber, "img/w1_limiter_left.png");
+}
+const char* ZTKCore::GetFileNameRightLimiter() {
+    return InFirstWorld(m_worldNumber, "img/w1_limiter_right.png");
+}
+const char* ZTKCore::GetFileNameClouds() {
+    return InFirstWorld(m_worldNumber, "img/w1_clouds.png");
+}
+const char* ZTKCore::GetFileNameTrees() {
+    return InFirstWorld(m_worldNumber, "img/w1_trees.png");
+}
+const char* ZTKCore::GetFileNameMonets() {
+    return InFirstWorld(m_worldNumber, "img/monets.png");
+}
+float ZTKCore::GetGrassHeight() {
+    return m_worldNumber == ZTKWorldGreen ? 66.0f : 10.0f;
+}
 
 CCRect ZTKCore::GetMonets25Rect() {
     return InFirstWorld(m_worldNumber, 0, 0, 50, 50);

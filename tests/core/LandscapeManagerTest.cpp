@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,37 @@ TEST_F(LandscapeManagerTest, OneEntryBeyondTheLengthGivesEmptyTerrain) {
     terrain.ReadLandscapeFromFile(3000.0f);
     EXPECT_TRUE(terrain.GetLanscapeVector().empty());
     EXPECT_TRUE(terrain.GetYbyXVector().empty());
+}
+
+// The game's own track must be read to its end, not cut short by a stray character.
+TEST(LandscapeManagerTrack, TheGamesTrackIsReadWhole) {
+    cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+    files->setResourceRootPath("app/native/Resources/");
+    std::ifstream in(files->fullPathForFilename("landscape/landscape.file"));
+    ASSERT_TRUE(in.good());
+    std::vector<b2Vec2> entries;
+    float x = 0;
+    std::string word;
+    while (in >> word) {
+        const size_t comma = word.find(',');
+        ASSERT_NE(comma, std::string::npos) << word;
+        x += std::stoi(word.substr(0, comma));
+        entries.push_back(b2Vec2(x, static_cast<float>(std::stoi(word.substr(comma + 1)))));
+    }
+    ASSERT_GT(entries.size(), 100u);
+
+    LandscapeManager fromFile;
+    fromFile.ReadLandscapeFromFile(kTrackLength);
+    std::vector<b2Vec2> controlPoints = entries;
+    for (float flat = entries.back().x + 500; flat <= kTrackLength + 500; flat += 500) {
+        controlPoints.push_back(b2Vec2(flat, 250));
+    }
+    LandscapeManager expected;
+    expected.CalculateLandscape(controlPoints);
+    EXPECT_EQ(fromFile.GetYbyXVector(), expected.GetYbyXVector());
+    ASSERT_EQ(fromFile.GetLanscapeVector().size(), expected.GetLanscapeVector().size());
+    EXPECT_EQ(fromFile.GetLanscapeVector().front().x, entries.front().x);
+    EXPECT_EQ(fromFile.GetLanscapeVector().front().y, entries.front().y);
 }
 
 TEST_F(LandscapeManagerTest, ClearEmptiesBoth) {

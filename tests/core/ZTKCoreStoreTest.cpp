@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CCGeometry.h"
 #include "SaveFile.h"
 #include "ZTKCore.h"
 
@@ -282,6 +283,33 @@ TEST_F(ZTKCoreStoreTest, WorldPicturesOnlyInTheFirstWorld) {
         }
         EXPECT_EQ(other.GetGrassHeight(), 10.0f);
         EXPECT_STREQ(other.GetFileNameCarBody(), "img/car1_car.png");
+    }
+}
+
+TEST_F(ZTKCoreStoreTest, SheetRectanglesOnlyInTheFirstWorld) {
+    using Getter = cocos2d::CCRect (ZTKCore::*)();
+    const struct {
+        Getter getter;
+        float x, y, w, h;
+    } rects[] = {
+        {&ZTKCore::GetMonets25Rect, 0, 0, 50, 50},    {&ZTKCore::GetMonets50Rect, 50, 0, 50, 50},
+        {&ZTKCore::GetMonets75Rect, 100, 0, 50, 50},  {&ZTKCore::GetMonets100Rect, 150, 0, 50, 50},
+        {&ZTKCore::GetMonets250Rect, 200, 0, 50, 50}, {&ZTKCore::GetTree1Rect, 0, 0, 145, 244},
+        {&ZTKCore::GetTree2Rect, 146, 0, 119, 207},   {&ZTKCore::GetTree3Rect, 266, 0, 210, 237},
+        {&ZTKCore::GetTree4Rect, 476, 0, 180, 208},   {&ZTKCore::GetCloud1Rect, 0, 0, 200, 85},
+        {&ZTKCore::GetCloud2Rect, 200, 0, 155, 73},   {&ZTKCore::GetCloud3Rect, 355, 0, 125, 61},
+        {&ZTKCore::GetFog1Rect, 0, 85, 480, 85},      {&ZTKCore::GetFog2Rect, 0, 170, 480, 81},
+    };
+    for (int world : {1, 2, 4, 0}) {
+        ZTKCore& hub = HubWith({{16, world}});
+        for (const auto& r : rects) {
+            const cocos2d::CCRect rect = (hub.*r.getter)();
+            const bool first = world == 1;
+            EXPECT_EQ(rect.origin.x, first ? r.x : 0) << world;
+            EXPECT_EQ(rect.origin.y, first ? r.y : 0) << world;
+            EXPECT_EQ(rect.size.width, first ? r.w : 0) << world;
+            EXPECT_EQ(rect.size.height, first ? r.h : 0) << world;
+        }
     }
 }
 
