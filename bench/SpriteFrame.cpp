@@ -51,6 +51,7 @@ void startScene() {
         std::exit(1);
     }
     SpriteField* layer = new SpriteField();
+    layer->autorelease();
     EngineHarness::showLayer(layer);
 }
 

@@ -49,7 +49,7 @@ TEST(CCEGLView, NoBorderCutIsSplitEquallyAtBothEdges) {
 
     // The picture is cut the same way: a red design square (0, 0)-(10, 10)
     // shows only its top 3 design pixels in the frame's lowest rows.
-    CCLayer* layer = new CCLayer();
+    CCLayer* layer = CCLayer::create();
     CCSprite* square =
         CCSprite::createWithTexture(EngineHarness::solidTexture(10, 10, ccc4(255, 0, 0, 255)));
     square->setPosition(ccp(5, 5));

@@ -158,7 +158,7 @@ TEST(CCNode, LayerAndSceneArePlacedByTheirOrigin) {
 TEST(CCNode, RemoveChildByTagWithCleanupStopsActionsAndUpdates) {
     ASSERT_TRUE(EngineHarness::start());
     std::vector<std::string> journal;
-    CCLayer* layer = new CCLayer();
+    CCLayer* layer = CCLayer::create();
     EngineHarness::showLayer(layer);
     JournalNode* node = journalNode(&journal, "box");
     layer->addChild(node, 10000, 999);
@@ -182,7 +182,7 @@ TEST(CCNode, RemoveChildByTagWithCleanupStopsActionsAndUpdates) {
 TEST(CCNode, ChildAddedToARunningParentEntersAtOnce) {
     ASSERT_TRUE(EngineHarness::start());
     std::vector<std::string> journal;
-    CCLayer* layer = new CCLayer();
+    CCLayer* layer = CCLayer::create();
     JournalNode* early = journalNode(&journal, "early");
     layer->addChild(early);
     EXPECT_TRUE(journal.empty());
@@ -202,6 +202,7 @@ TEST(CCNode, ActionsStartedBeforeEnteringRunOnceEntered) {
     node->runAction(action);
     EngineHarness::stepFrame();
     EXPECT_EQ(action->steps, 0);
+    layer->autorelease();
     EngineHarness::showLayer(layer);
     EngineHarness::stepFrame();
     EXPECT_EQ(action->steps, 2);
@@ -221,7 +222,7 @@ class RunActionAfterStopping : public testing::TestWithParam<StopCase> {};
 
 TEST_P(RunActionAfterStopping, StartsTheNewAction) {
     ASSERT_TRUE(EngineHarness::start());
-    CCLayer* layer = new CCLayer();
+    CCLayer* layer = CCLayer::create();
     EngineHarness::showLayer(layer);
     CCNode* node = CCNode::create();
     layer->addChild(node);

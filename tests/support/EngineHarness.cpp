@@ -126,15 +126,16 @@ std::string EngineHarness::writeSolidPNG(const std::string& name, int width, int
     return path;
 }
 
-CCScene* EngineHarness::sceneWith(CCLayer* layer) {
+CCScene* EngineHarness::sceneWith(CCLayer* newLayer) {
     CCScene* scene = CCScene::create();
-    layer->autorelease();
-    scene->addChild(layer);
+    newLayer->autorelease();
+    scene->addChild(newLayer);
     return scene;
 }
 
 CCScene* EngineHarness::showLayer(CCLayer* layer) {
-    CCScene* scene = sceneWith(layer);
+    CCScene* scene = CCScene::create();
+    scene->addChild(layer);
     CCDirector::sharedDirector()->replaceScene(scene);
     stepFrame();
     return scene;

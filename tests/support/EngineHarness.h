@@ -42,11 +42,12 @@ class EngineHarness {
     // Writes a one-colour PNG file; returns its path.
     static std::string writeSolidPNG(const std::string& name, int width, int height,
                                      cocos2d::ccColor4B color);
-    // A new scene with the layer as its only child, the layer autoreleased
-    // (the way the game builds its scenes).
-    static cocos2d::CCScene* sceneWith(cocos2d::CCLayer* layer);
-    // Replaces the running scene by sceneWith(layer) and steps one frame, so
-    // the layer is on screen.
+    // A new scene with a layer just made with new as its only child; the
+    // layer is autoreleased, the way the game builds its scenes.
+    static cocos2d::CCScene* sceneWith(cocos2d::CCLayer* newLayer);
+    // Replaces the running scene by a new one holding the layer (which the
+    // caller has autoreleased or keeps) and steps one frame, so the layer is
+    // on screen.
     static cocos2d::CCScene* showLayer(cocos2d::CCLayer* layer);
 };
 
