@@ -4,29 +4,14 @@
 
 namespace cocos2d {
 
+// Where the game runs; this build knows one platform.
 enum TargetPlatform {
-    kTargetWindows,
     kTargetLinux,
-    kTargetMacOS,
-    kTargetAndroid,
-    kTargetIphone,
-    kTargetIpad,
-    kTargetBlackBerry,
 };
 
+// The game's texts are English only.
 enum ccLanguageType {
     kLanguageEnglish = 0,
-    kLanguageChinese,
-    kLanguageFrench,
-    kLanguageItalian,
-    kLanguageGerman,
-    kLanguageSpanish,
-    kLanguageRussian,
-    kLanguageKorean,
-    kLanguageJapanese,
-    kLanguageHungarian,
-    kLanguagePortuguese,
-    kLanguageArabic,
 };
 
 // The one application; constructing it registers it as the shared one.

@@ -186,7 +186,11 @@ int CCBMFontConfiguration::kerning(unsigned int first, unsigned int second) cons
 void CCBMFontConfiguration::reportMissingGlyph(unsigned int code) {
     if (std::find(m_reported.begin(), m_reported.end(), code) != m_reported.end()) return;
     m_reported.push_back(code);
-    std::fprintf(stderr, "%s: no glyph for character %u\n", m_path.c_str(), code);
+    if (code >= 0x20 && code < 0x7F) {
+        std::fprintf(stderr, "%s: no glyph for '%c'\n", m_path.c_str(), static_cast<char>(code));
+    } else {
+        std::fprintf(stderr, "%s: no glyph for character U+%04X\n", m_path.c_str(), code);
+    }
 }
 
 }  // namespace cocos2d

@@ -56,7 +56,8 @@ CCDirector::~CCDirector() {
 
 void CCDirector::setOpenGLView(CCEGLView* view) {
     m_pobOpenGLView = view;
-    if (view) view->setTouchDelegate(m_pTouchDispatcher);
+    // A receiver already in place (a test's recorder) keeps the touches.
+    if (view && !view->getTouchDelegate()) view->setTouchDelegate(m_pTouchDispatcher);
 }
 
 void CCDirector::runWithScene(CCScene* scene) {

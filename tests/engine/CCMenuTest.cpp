@@ -121,11 +121,24 @@ TEST_F(CCMenuTest, UnusableButtonsLetTheTouchThrough) {
     EXPECT_EQ(m_layer->presses, 1);
 }
 
-TEST_F(CCMenuTest, DisabledItemShowsItsDisabledPicture) {
+TEST_F(CCMenuTest, DisabledItemShowsItsDisabledPictureWithItsTint) {
     m_item->setEnabled(false);
     EXPECT_TRUE(ColorNear(drawnButton(), kGrey));
+    CCSprite* tinted = picture(kRed);
+    tinted->setColor(ccc3(150, 150, 150));
+    m_item->setDisabledImage(tinted);
+    EXPECT_TRUE(ColorNear(drawnButton(), {150, 0, 0, 255}));
     m_item->setEnabled(true);
     EXPECT_TRUE(ColorNear(drawnButton(), kRed));
+}
+
+TEST_F(CCMenuTest, APictureDrawnAboveTheButtonDoesNotBlockIt) {
+    CCSprite* cover = CCSprite::createWithTexture(EngineHarness::solidTexture(1000, 600, kGrey));
+    cover->setPosition(ccp(500, 300));
+    m_layer->addChild(cover, 1000);
+    EXPECT_TRUE(ColorNear(drawnButton(), kGrey));
+    EngineHarness::tap(ccp(500, 300));
+    EXPECT_EQ(m_layer->presses, 1);
 }
 
 TEST_F(CCMenuTest, ButtonsWorkWhileTheDirectorIsPaused) {
@@ -162,11 +175,13 @@ TEST_F(CCMenuTest, CallbackMayRemoveItsOwnMenu) {
 }
 
 TEST_F(CCMenuTest, MenusOfAReplacedSceneTakeNoMoreTouches) {
+    m_layer->retain();  // to read its count after the scene let it go
     CCLayer* next = new CCLayer();
     next->autorelease();
     EngineHarness::showLayer(next);
     EngineHarness::tap(ccp(500, 300));
     EXPECT_EQ(m_layer->presses, 0);
+    m_layer->release();
 }
 
 TEST(CCMenuItemSprite, PicturesEqualToTheNormalOneAreIgnoredAndTouchSizeStays) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "EngineHarness.h"
 #include "cocos2d.h"
 
@@ -17,16 +15,8 @@ const ccColor4B kClear = {0, 0, 0, 0};
 
 // 64 by 64: the top half red, the bottom half blue.
 CCTexture2D* redOverBlue() {
-    std::vector<ccColor4B> pixels(64 * 64);
-    for (int row = 0; row < 64; ++row) {
-        for (int x = 0; x < 64; ++x) pixels[row * 64 + x] = row < 32 ? kRed : kBlue;
-    }
-    CCImage image;
-    image.initWithRawData(reinterpret_cast<const unsigned char*>(pixels.data()), 64, 64);
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithImage(&image);
-    texture->autorelease();
-    return texture;
+    return EngineHarness::patternTexture(64, 64,
+                                         [](int, int row) { return row < 32 ? kRed : kBlue; });
 }
 
 // GL row `row` (0 at the bottom, v = 0) of the render texture.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "EngineHarness.h"
 #include "cocos2d.h"
 
@@ -17,16 +15,7 @@ const ccColor4B kBlack = {0, 0, 0, 255};
 
 // A sheet of two 20x20 cells: red at x 0, blue at x 20.
 CCTexture2D* twoCellSheet() {
-    std::vector<ccColor4B> pixels(40 * 20);
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 40; ++x) pixels[y * 40 + x] = x < 20 ? kRed : kBlue;
-    }
-    CCImage image;
-    image.initWithRawData(reinterpret_cast<const unsigned char*>(pixels.data()), 40, 20);
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithImage(&image);
-    texture->autorelease();
-    return texture;
+    return EngineHarness::patternTexture(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
 }
 
 class CCSpriteBatchNodeTest : public ztk_test::EngineTest {

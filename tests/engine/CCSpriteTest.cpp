@@ -1,3 +1,4 @@
+#include <SDL_video.h>
 #include <gtest/gtest.h>
 
 #include "EngineHarness.h"
@@ -138,6 +139,23 @@ TEST_F(CCSpriteTest, PictureFileGivesItsPixelSize) {
     EXPECT_EQ(cut->boundingBox().size, CCSize(30, 40));
     // One shared texture per picture.
     EXPECT_EQ(whole->getTexture(), cut->getTexture());
+}
+
+TEST_F(CCSpriteTest, PictureLoadedWithoutAContextIsUploadedWhenOneIsCurrent) {
+    std::string path = EngineHarness::writeSolidPNG("late.png", 30, 20, kGreen);
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    ASSERT_EQ(SDL_GL_MakeCurrent(window, nullptr), 0);
+    CCSprite* sprite = CCSprite::create(path.c_str());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), CCSize(30, 20));
+    EXPECT_EQ(sprite->getTexture()->getName(), 0u);
+    ASSERT_EQ(SDL_GL_MakeCurrent(window, context), 0);
+    sprite->setPosition(ccp(500, 300));
+    m_layer->addChild(sprite);
+    EngineHarness::stepFrame();
+    EXPECT_NE(sprite->getTexture()->getName(), 0u);
+    EXPECT_TRUE(ColorNear(EngineHarness::pixelAt(ccp(500, 300)), kGreen));
 }
 
 TEST_F(CCSpriteTest, MissingPictureGivesNullAndOneLineNamingIt) {

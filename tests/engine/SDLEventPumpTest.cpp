@@ -60,24 +60,26 @@ SDL_Event windowEvent(Uint8 what) {
 class SDLEventPumpTest : public ztk_test::EngineTest {
   protected:
     void send(const SDL_Event& event) { SDLEventPump::shared()->handleEvent(event); }
-
-    ztk_test::TouchRecorder m_delegate;
 };
 
 TEST_F(SDLEventPumpTest, LeftMouseButtonIsOneTouch) {
-    send(mouseMotion(10, 10));
-    send(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 300));
-    send(mouseMotion(600, 100));
-    send(mouseButton(SDL_MOUSEBUTTONDOWN, 600, 100, SDL_BUTTON_RIGHT));
-    send(mouseButton(SDL_MOUSEBUTTONUP, 600, 100));
-    send(mouseMotion(700, 100));
-    EXPECT_EQ(m_delegate.seen, (std::vector<std::string>{"began 0", "moved 0", "ended 0"}));
-    ASSERT_EQ(m_delegate.locations.size(), 3u);
-    EXPECT_EQ(m_delegate.locations[0], ccp(500, 300));
-    EXPECT_EQ(m_delegate.locations[1], ccp(600, 500));
+    ztk_test::TouchRecorder recorder;
+    // Through SDL's own queue, as the application loop drains it.
+    for (SDL_Event event :
+         {mouseMotion(10, 10), mouseButton(SDL_MOUSEBUTTONDOWN, 500, 300), mouseMotion(600, 100),
+          mouseButton(SDL_MOUSEBUTTONDOWN, 600, 100, SDL_BUTTON_RIGHT),
+          mouseButton(SDL_MOUSEBUTTONUP, 600, 100), mouseMotion(700, 100)}) {
+        SDL_PushEvent(&event);
+    }
+    SDLEventPump::shared()->drain(1, SDL_GetTicks64() + 1000);
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"began 0", "moved 0", "ended 0"}));
+    ASSERT_EQ(recorder.locations.size(), 3u);
+    EXPECT_EQ(recorder.locations[0], ccp(500, 300));
+    EXPECT_EQ(recorder.locations[1], ccp(600, 500));
 }
 
 TEST_F(SDLEventPumpTest, FingersAreTouchesOfTheirOwnAndNotAlsoMouse) {
+    ztk_test::TouchRecorder recorder;
     send(finger(SDL_FINGERDOWN, 11, 0.25f, 0.5f));
     // The system's mouse copy of the finger is not delivered again.
     send(mouseButton(SDL_MOUSEBUTTONDOWN, 250, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
@@ -86,16 +88,16 @@ TEST_F(SDLEventPumpTest, FingersAreTouchesOfTheirOwnAndNotAlsoMouse) {
     send(finger(SDL_FINGERUP, 11, 0.25f, 0.5f));
     send(finger(SDL_FINGERUP, 12, 0.8f, 0.5f));
     send(finger(SDL_FINGERMOTION, 12, 0.9f, 0.5f));
-    ASSERT_EQ(m_delegate.seen.size(), 5u);
-    std::string first = m_delegate.seen[0].substr(6);
-    std::string second = m_delegate.seen[1].substr(6);
+    ASSERT_EQ(recorder.seen.size(), 5u);
+    std::string first = recorder.seen[0].substr(6);
+    std::string second = recorder.seen[1].substr(6);
     EXPECT_NE(first, second);
     EXPECT_NE(first, "0");
-    EXPECT_EQ(m_delegate.seen[2], "moved " + second);
-    EXPECT_EQ(m_delegate.seen[3], "ended " + first);
-    EXPECT_EQ(m_delegate.seen[4], "ended " + second);
-    EXPECT_EQ(m_delegate.locations[0], ccp(250, 300));
-    EXPECT_EQ(m_delegate.locations[2], ccp(800, 300));
+    EXPECT_EQ(recorder.seen[2], "moved " + second);
+    EXPECT_EQ(recorder.seen[3], "ended " + first);
+    EXPECT_EQ(recorder.seen[4], "ended " + second);
+    EXPECT_EQ(recorder.locations[0], ccp(250, 300));
+    EXPECT_EQ(recorder.locations[2], ccp(800, 300));
 }
 
 struct WindowCase {

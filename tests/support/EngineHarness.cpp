@@ -107,7 +107,16 @@ bool EngineHarness::savePNG(const std::string& path) {
 }
 
 CCTexture2D* EngineHarness::solidTexture(int width, int height, ccColor4B color) {
-    std::vector<ccColor4B> pixels(static_cast<size_t>(width) * height, color);
+    return patternTexture(width, height, [color](int, int) { return color; });
+}
+
+CCTexture2D* EngineHarness::patternTexture(int width, int height,
+                                           const std::function<ccColor4B(int, int)>& colorAt) {
+    std::vector<ccColor4B> pixels;
+    pixels.reserve(static_cast<size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        for (int x = 0; x < width; ++x) pixels.push_back(colorAt(x, row));
+    }
     CCImage image;
     image.initWithRawData(reinterpret_cast<const unsigned char*>(pixels.data()), width, height);
     CCTexture2D* texture = new CCTexture2D();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "cocos2d.h"
@@ -39,6 +40,9 @@ class EngineHarness {
 
     // A texture of one colour, not cached.
     static cocos2d::CCTexture2D* solidTexture(int width, int height, cocos2d::ccColor4B color);
+    // A texture whose pixel (x, row), rows from the top, is colorAt(x, row); not cached.
+    static cocos2d::CCTexture2D* patternTexture(
+        int width, int height, const std::function<cocos2d::ccColor4B(int x, int row)>& colorAt);
     // Writes a one-colour PNG file; returns its path.
     static std::string writeSolidPNG(const std::string& name, int width, int height,
                                      cocos2d::ccColor4B color);

@@ -239,6 +239,8 @@ _fonts = {}
 def font(size):
     key = round(size, 2)
     if key not in _fonts:
+        if not os.path.exists(FONT_FILE):
+            raise FileNotFoundError("%s is missing: run tools/setup-packages.sh generator" % FONT_FILE)
         _fonts[key] = ImageFont.truetype(FONT_FILE, max(1, int(round(size))))
     return _fonts[key]
 

@@ -59,6 +59,9 @@ def sky(size):
     cv.im = kit.to_image(arr).resize((w * 2, h * 2))
     ink(cv, Ellipse(820, 110, 46), (255, 236, 120), outline=(255, 200, 80), ow=5, shade_color=False, light_color=False)
     flat(cv, Ellipse(820, 110, 70), (255, 250, 200), 60)
+    # soft low clouds, far behind the sprite clouds
+    for x, y, s in ((150, 150, 1.0), (470, 215, 0.7), (640, 120, 0.55)):
+        flat(cv, [Ellipse(x, y, 70 * s, 22 * s), Ellipse(x + 40 * s, y - 12 * s, 40 * s, 22 * s), Ellipse(x - 36 * s, y - 6 * s, 34 * s, 18 * s)], kit.WHITE, 110)
     far_hills(cv, 300, 40, (150, 210, 200), 0.3, [(2, 1.0, 0), (5, 0.4, 1.3)])
     far_hills(cv, 340, 36, (120, 196, 130), 1.7, [(3, 1.0, 0), (7, 0.3, 0.5)])
     band = kit.vgradient(w, h, [(0.0, (120, 196, 130)), (0.6, (120, 196, 130)), (0.8, GROUND_DEEP), (1.0, GROUND_DEEP)])
