@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FixtureTags.h"
 #include "GroundHeight.h"
 #include "ZTKCore.h"
 
@@ -10,9 +11,6 @@ namespace {
 
 const float kPixelsToMetres = 0.03125f;
 const double kFrontWheelSpinCap = 70;
-const int kCarTag = 1002;
-const int kRoadTag = 1003;
-const int kHeadTag = 1004;
 const int16 kCarGroup = -1;
 
 // Per-car physics constants; the impulse and wheel values depend on upgrades.
@@ -28,36 +26,17 @@ struct CarPhysics {
 
 CarPhysics PhysicsOf(int number, int engine, int tires) {
     const int u = tires - 1;
+    // clang-format off
+    // drive impulse, airborne tilt, chassis friction and density, strip density,
+    // wheel friction and density
     switch (number) {
-        case ZTKCarJeep:
-            return {0.465 + 0.05 * engine + 0.006 * tires,
-                    1.4f,
-                    0.75f,
-                    0.3f,
-                    0.2f,
-                    0.65 + 0.15 * u,
-                    0.8 + 0.1 * u};
-        case ZTKCarArmored:
-            return {0.8 + 0.17 * engine + 0.01 * tires,
-                    2.1f,
-                    1.0f,
-                    0.5f,
-                    0.6f,
-                    0.6 + 0.22 * u,
-                    1.0 + 0.1 * u};
-        case ZTKCarSafari:
-            return {0, 1.4f, 0.75f, 0.3f, 0.2f, 10, 20};
-        case ZTKCarGhostRider:
-            return {0.7 + 0.15 * engine + 0.008 * tires,
-                    1.6f,
-                    0.75f,
-                    0.4f,
-                    0.4f,
-                    0.8 + 0.18 * u,
-                    0.7 + 0.1 * u};
-        default:
-            return {0, 1.4f, 0.75f, 0.3f, 0.2f, 0.2, 0};
+        case ZTKCarJeep:       return {0.465 + 0.05 * engine + 0.006 * tires, 1.4f, 0.75f, 0.3f, 0.2f, 0.65 + 0.15 * u, 0.8 + 0.1 * u};
+        case ZTKCarArmored:    return {0.8 + 0.17 * engine + 0.01 * tires,    2.1f, 1.0f,  0.5f, 0.6f, 0.6 + 0.22 * u,  1.0 + 0.1 * u};
+        case ZTKCarSafari:     return {0,                                     1.4f, 0.75f, 0.3f, 0.2f, 10,              20};
+        case ZTKCarGhostRider: return {0.7 + 0.15 * engine + 0.008 * tires,   1.6f, 0.75f, 0.4f, 0.4f, 0.8 + 0.18 * u,  0.7 + 0.1 * u};
+        default:               return {0,                                     1.4f, 0.75f, 0.3f, 0.2f, 0.2,             0};
     }
+    // clang-format on
 }
 
 b2Body* CreateDynamicBody(b2World* world, float x, float y, float angularDamping) {
@@ -109,14 +88,6 @@ b2Joint* CreateWheelJoint(b2World* world, b2Body* chassis, b2Body* wheel, float 
     def.maxMotorTorque = 0;
     SetWheelSpring(def, frequencyHz, dampingRatio);
     return world->CreateJoint(&def);
-}
-
-// The first contact of the body's list only, with the tags in the order given.
-bool FirstContactIs(b2Body* body, int tagA, int tagB) {
-    b2ContactEdge* edge = body->GetContactList();
-    if (!edge) return false;
-    return GetFixtureTag(edge->contact->GetFixtureA()) == tagA &&
-           GetFixtureTag(edge->contact->GetFixtureB()) == tagB;
 }
 
 void StopLinearMotion(b2Body* body) {
@@ -182,36 +153,37 @@ void Car::InitCar(float frontWheelRadius, float frontWheelX, float frontWheelY,
                             {w / 6, h / 2.2f},    {-w / 4, h / 2.2f},  {-w / 2.4f, h / 8},
                             {-w / 2.1f, -h / 10}, {-w / 2.6f, -h / 2}};
     AddCarFixture(m_chassisBody, PolygonInPixels(hull, 8), physics.chassisFriction,
-                  physics.chassisDensity, 0, kCarTag);
+                  physics.chassisDensity, 0, FixtureTag::kCar);
     const b2Vec2 strip[4] = {{w / 3, -h / 2.25f},
                              {w / 2.5f, -h / 2.75f},
                              {-w / 2.2f, -h / 2.75f},
                              {-w / 2.2f, -h / 2.25f}};
-    AddCarFixture(m_chassisBody, PolygonInPixels(strip, 4), 0.2f, physics.stripDensity, 0, kCarTag);
+    AddCarFixture(m_chassisBody, PolygonInPixels(strip, 4), 0.2f, physics.stripDensity, 0,
+                  FixtureTag::kCar);
 
     const bool knownCar = m_number >= ZTKCarJeep && m_number <= ZTKCarGhostRider;
     const b2Vec2 frontAt = at(frontWheelX, frontWheelY);
     m_frontWheelBody = CreateDynamicBody(m_world, frontAt.x, frontAt.y, knownCar ? 0.5f : 0);
     AddCarFixture(m_frontWheelBody, CircleInPixels(frontWheelRadius), wheelFriction, wheelDensity,
-                  0, kCarTag);
+                  0, FixtureTag::kCar);
 
     const b2Vec2 backAt = at(backWheelX, backWheelY);
     m_backWheelBody = CreateDynamicBody(m_world, backAt.x, backAt.y, 0.5f);
     AddCarFixture(m_backWheelBody, CircleInPixels(backWheelRadius), wheelFriction, wheelDensity, 0,
-                  kCarTag);
+                  FixtureTag::kCar);
 
     const float bounce = 0.1f * (m_suspensionLevel - 1);
     if (driverWidth > 0 && driverHeight > 0) {
         const b2Vec2 driverAt = at(driverX, driverY);
         m_driverBody = CreateDynamicBody(m_world, driverAt.x, driverAt.y, 0);
         AddCarFixture(m_driverBody, BoxInPixels(driverWidth, driverHeight), 0.2f, 0.3f,
-                      0.2f + bounce, kCarTag);
+                      0.2f + bounce, FixtureTag::kCar);
     }
     if (headWidth > 0 && headHeight > 0) {
         const b2Vec2 headAt = at(headX, headY);
         m_headBody = CreateDynamicBody(m_world, headAt.x, headAt.y, 0);
         AddCarFixture(m_headBody, BoxInPixels(headWidth, headHeight), 0.2f, physics.chassisDensity,
-                      0.15f + bounce, kHeadTag);
+                      0.15f + bounce, FixtureTag::kHead);
     }
 
     const float frequencyHz = 10.3f + 0.5f * m_suspensionLevel;
@@ -310,11 +282,11 @@ void Car::BackWheelAngularImpulseCounterclockwise(float impulse) {
 }
 
 bool Car::IsGroundAndFrontWheelContact() {
-    return FirstContactIs(m_frontWheelBody, kRoadTag, kCarTag);
+    return FixtureTag::FirstContactIs(m_frontWheelBody, FixtureTag::kRoad, FixtureTag::kCar);
 }
 
 bool Car::IsGroundAndBackWheelContact() {
-    return FirstContactIs(m_backWheelBody, kRoadTag, kCarTag);
+    return FixtureTag::FirstContactIs(m_backWheelBody, FixtureTag::kRoad, FixtureTag::kCar);
 }
 
 bool Car::IsGroundAndWheelContact() {
@@ -322,7 +294,8 @@ bool Car::IsGroundAndWheelContact() {
 }
 
 bool Car::IsDriverAndGroundContact() {
-    return m_headBody && FirstContactIs(m_headBody, kHeadTag, kRoadTag);
+    return m_headBody &&
+           FixtureTag::FirstContactIs(m_headBody, FixtureTag::kHead, FixtureTag::kRoad);
 }
 
 b2Vec2 Car::GetFrontWheelPos() {

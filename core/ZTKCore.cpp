@@ -715,3 +715,367 @@ const char* ZTKCore::GetFileNameMotorSound3() {
     return ByCar(m_carNumber, "sound/motor_3_jeep.wav", "sound/motor_3_armored.wav",
                  "sound/motor_3_safari.wav", "sound/motor_3_sport.wav");
 }
+// ---------------------------------------------------------------------------
+// Physics world, track streaming and the car of a run.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Box2DAdapter.h"
+#include "Car.h"
+#include "FixtureTags.h"
+#include "GroundHeight.h"
+#include "ZTKWorldScene.h"
+
+namespace track {
+
+const float kMetresPerPixel = 0.03125f;
+const int kCoinSlots = 25;
+const int16 kRoadGroup = -2;
+const int16 kWallGroup = -3;
+
+b2Body* CreateBody(b2World* world, b2BodyType type, b2Vec2 position) {
+    b2BodyDef def;
+    def.type = type;
+    def.position = position;
+    return world->CreateBody(&def);
+}
+
+void AddFixture(b2Body* body, const b2Shape& shape, float friction, bool sensor, int16 group,
+                int tag) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.friction = friction;
+    def.restitution = 0;
+    def.density = 0;
+    def.isSensor = sensor;
+    def.filter.groupIndex = group;
+    SetFixtureTag(def, tag);
+    body->CreateFixture(&def);
+}
+
+b2Body* CreateWall(b2World* world, float x, float designHeight) {
+    b2Body* wall = CreateBody(world, b2_staticBody, b2Vec2(x, designHeight / 32 / 2));
+    b2PolygonShape box;
+    box.SetAsBox(0, 2 * designHeight / 32);
+    AddFixture(wall, box, 0.2f, false, kWallGroup, FixtureTag::kWall);
+    return wall;
+}
+
+// Ground height in metres under an x in metres.
+float GroundAt(const std::vector<int>& heights, float x) {
+    return GroundHeightAt(heights, x * 32) / 32.0f;
+}
+
+int CoinValue(int draw) {
+    switch (draw) {
+        case 2:
+            return 50;
+        case 3:
+            return 75;
+        case 4:
+            return 100;
+        case 5:
+            return 250;
+        default:
+            return 25;
+    }
+}
+
+// Where a car's wheels sit on its body and how deep its driver is seated.
+struct CarLayout {
+    double frontX;
+    double backX;
+    double wheelDivisor;
+    double seatDropOfBodyHeight;
+    double seatRaise;
+};
+
+bool HasLayout(int car) {
+    return car == ZTKCarJeep || car == ZTKCarArmored || car == ZTKCarGhostRider;
+}
+
+CarLayout LayoutOf(int car) {
+    switch (car) {
+        case ZTKCarArmored:
+            return {0.53, 0.53, 1.6, 1 / 2.5, 0};
+        case ZTKCarGhostRider:
+            return {0.7, 0.7, 1.8, 1 / 2.0, 10};
+        default:
+            return {0.57, 0.53, 1.4, 0, 0};
+    }
+}
+
+}  // namespace track
+
+void ZTKCore::ReInitWorld() {
+    InitWorld();
+}
+
+void ZTKCore::InitWorld() {
+    if (m_world) {
+        for (b2Joint* joint = m_world->GetJointList(); joint;) {
+            b2Joint* next = joint->GetNext();
+            m_world->DestroyJoint(joint);
+            joint = next;
+        }
+        for (b2Body* body = m_world->GetBodyList(); body;) {
+            b2Body* next = body->GetNext();
+            m_world->DestroyBody(body);
+            body = next;
+        }
+        delete m_world;
+        m_world = nullptr;
+        if (m_car) {
+            delete m_car;
+            m_car = nullptr;
+        }
+        std::fill(m_coinBodies, m_coinBodies + track::kCoinSlots, nullptr);
+        m_roadBody = nullptr;
+        m_leftWallBody = nullptr;
+        m_rightWallBody = nullptr;
+        m_canisterBody = nullptr;
+        m_leftWallStartX = 0;
+        m_roadLength = 0;
+        m_lastCanisterX = 0;
+        m_nextCoinRowX = 0;
+        m_moneyText.clear();
+        m_runCoins = 0;
+        m_runDistance = 0;
+        m_airTimes = 0;
+        m_flips = 0;
+        m_backFlips = 0;
+        m_neckFlips = 0;
+        StopMotorNoise();
+    }
+    m_world = new b2World(b2Vec2(0, -13));
+    m_world->SetAllowSleeping(true);
+    m_world->SetContinuousPhysics(true);
+}
+
+void ZTKCore::DoStep(float dt) {
+    if (!m_world || m_paused) return;
+    if (!m_car) {
+        InitCar();
+        InitPhysicRoad();
+        InitCanister();
+        InitMoney();
+    }
+    float step = std::min(dt, m_timeStep);
+    if (m_fullStepAfterPause) {
+        step = m_timeStep;
+        m_fullStepAfterPause = false;
+    }
+    m_world->Step(step, 8, 6);
+}
+
+void ZTKCore::AddSegmentToPhysicRoad(b2Vec2 a, b2Vec2 b) {
+    // Counter-clockwise with the segment as the upper edge; the left end lands
+    // at vertex 1, which the road cutting reads.
+    const b2Vec2 points[3] = {b, a, b2Vec2((a.x + b.x) / 2, std::min(a.y, b.y) / 2)};
+    b2PolygonShape triangle;
+    triangle.Set(points, 3);
+    track::AddFixture(m_roadBody, triangle, 1.0f, false, track::kRoadGroup, FixtureTag::kRoad);
+    m_roadLength += b.x - a.x;
+}
+
+void ZTKCore::InitPhysicRoad() {
+    m_roadBody = track::CreateBody(m_world, b2_staticBody, b2Vec2(0, 0));
+    const std::vector<b2Vec2>& points = GetLandscapeVector();
+    const float reach = 2.5f * m_designWidth;
+    for (size_t i = 1; i < points.size() && points[i].x <= reach; ++i)
+        AddSegmentToPhysicRoad(track::kMetresPerPixel * points[i - 1],
+                               track::kMetresPerPixel * points[i]);
+    m_leftWallBody = track::CreateWall(m_world, m_leftWallStartX, m_designHeight);
+    m_rightWallBody =
+        track::CreateWall(m_world, 297 * m_designWidth / 32 - 1.0f / 64, m_designHeight);
+}
+
+void ZTKCore::SetPhysicsRoadX0(float x) {
+    if (!m_roadBody) return;  // no run's bodies before its first step
+    const float cut = std::max(0.0f, x - 1.5f * m_designHeight) / 32;
+    const float far = (x + 2.5f * m_designWidth) / 32;
+
+    // Newest fixture first, so this walks the road from its right end.
+    float lastX = 0;
+    bool wallMoved = false;
+    for (b2Fixture* fixture = m_roadBody->GetFixtureList(); fixture;) {
+        b2Fixture* next = fixture->GetNext();
+        const b2PolygonShape& shape = *static_cast<b2PolygonShape*>(fixture->GetShape());
+        const float ax = GetPolygonVertex(shape, 1).x;
+        if (ax >= cut) {
+            if (lastX == 0) lastX = ax;
+        } else {
+            if (!wallMoved) {
+                m_leftWallBody->SetTransform(b2Vec2(ax, m_leftWallBody->GetPosition().y), 0);
+                wallMoved = true;
+            }
+            m_roadBody->DestroyFixture(fixture);
+        }
+        fixture = next;
+    }
+
+    const std::vector<b2Vec2>& points = GetLandscapeVector();
+    for (size_t i = 1; i < points.size(); ++i) {
+        const float start = points[i - 1].x / 32;
+        if (lastX < start && start <= far)
+            AddSegmentToPhysicRoad(track::kMetresPerPixel * points[i - 1],
+                                   track::kMetresPerPixel * points[i]);
+    }
+
+    CanisterSetter();
+    MoneySetter();
+}
+
+void ZTKCore::InitCanister() {
+    ZTKWorldScene* scene = GetMainWorldScene();
+    if (!scene) return;
+    m_canisterBody = track::CreateBody(m_world, b2_kinematicBody, b2Vec2(0, 0));
+    b2PolygonShape box;
+    box.SetAsBox(scene->GetCanisterW() * track::kMetresPerPixel * 0.5f,
+                 scene->GetCanisterH() * track::kMetresPerPixel * 0.5f);
+    track::AddFixture(m_canisterBody, box, 0.2f, true, 0, FixtureTag::kCanister);
+}
+
+void ZTKCore::CanisterSetter() {
+    if (!m_canisterBody) return;
+    if (m_roadLength - m_lastCanisterX > 225) {
+        m_lastCanisterX = m_roadLength;
+        SetBodyActive(m_canisterBody, true);
+        const float y = track::GroundAt(GetYbyXVector(), m_roadLength) + 3.125f;
+        m_canisterBody->SetTransform(b2Vec2(m_roadLength, y), 0);
+    }
+}
+
+bool ZTKCore::IsCanisterAndCarContact() {
+    return FixtureTag::FirstContactIs(m_canisterBody, FixtureTag::kCar, FixtureTag::kCanister);
+}
+
+bool ZTKCore::CanisterIsActive() {
+    return IsBodyActive(m_canisterBody);
+}
+void ZTKCore::CanisterDisable() {
+    SetBodyActive(m_canisterBody, false);
+}
+float ZTKCore::GetCanisterPosX() {
+    return m_canisterBody->GetPosition().x;
+}
+float ZTKCore::GetCanisterPosY() {
+    return m_canisterBody->GetPosition().y;
+}
+float ZTKCore::GetCanisterAngle() {
+    return m_canisterBody->GetAngle();
+}
+
+void ZTKCore::InitMoney() {
+    b2CircleShape circle;
+    circle.m_radius = GetMonetsRadius() * track::kMetresPerPixel;
+    for (b2Body*& coin : m_coinBodies) {
+        if (coin) continue;
+        coin = track::CreateBody(m_world, b2_kinematicBody, b2Vec2(0, 0));
+        track::AddFixture(coin, circle, 0.2f, true, 0, FixtureTag::kCoinMark);
+        SetBodyActive(coin, false);
+    }
+}
+
+int ZTKCore::Random(int a, int b) {
+    int r = rand();
+    while (r > b) r = r / b;
+    while (r < a) r = r + a;
+    return r;
+}
+
+void ZTKCore::MoneySetter() {
+    if (m_nextCoinRowX != 0 && m_nextCoinRowX >= m_roadLength) return;
+    for (b2Body* coin : m_coinBodies)
+        if (coin) SetBodyActive(coin, false);
+
+    const int gap = Random(static_cast<int>(m_designWidth), static_cast<int>(2 * m_designWidth));
+    if (m_roadLength - m_nextCoinRowX <= static_cast<float>(static_cast<int>(gap * 0.03125)))
+        return;
+
+    const int count = Random(10, 25);
+    const float radius = GetMonetsRadius();
+    for (int j = 0; j < count; ++j) {
+        b2Body* coin = m_coinBodies[j];
+        if (!coin) continue;
+        const float x = m_roadLength + 6 * j * radius * track::kMetresPerPixel;
+        m_nextCoinRowX = x + 4 * m_designWidth / 32;
+        const float y = track::GroundAt(GetYbyXVector(), x) + 2.5f;
+        SetBodyActive(coin, true);
+        coin->SetTransform(b2Vec2(x, y), 0);
+        int draw = Random(1, 4);
+        if (m_runDistance > 300) draw = Random(3, 5);
+        SetFixtureTag(coin->GetFixtureList(),
+                      (j << 16) | FixtureTag::kCoinMark | track::CoinValue(draw));
+    }
+}
+
+bool ZTKCore::GetMonetAndCarContact(unsigned int i) {
+    b2Body* coin = m_coinBodies[i];
+    if (!coin || !IsBodyActive(coin)) return false;
+    for (b2ContactEdge* edge = coin->GetContactList(); edge; edge = edge->next) {
+        if (GetFixtureTag(edge->contact->GetFixtureA()) == FixtureTag::kCar &&
+            FixtureTag::IsCoin(GetFixtureTag(edge->contact->GetFixtureB()))) {
+            const int value = GetMonetNominal(i);
+            m_money += value;
+            m_runCoins += value;
+            SetBodyActive(coin, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ZTKCore::GetMonetIsActive(unsigned int i) {
+    return IsBodyActive(m_coinBodies[i]);
+}
+
+unsigned char ZTKCore::GetMonetNominal(unsigned int i) {
+    return static_cast<unsigned char>(GetFixtureTag(m_coinBodies[i]->GetFixtureList()) & 0xFF);
+}
+
+float ZTKCore::GetMonetX(unsigned int i) {
+    return m_coinBodies[i]->GetPosition().x;
+}
+float ZTKCore::GetMonetY(unsigned int i) {
+    return m_coinBodies[i]->GetPosition().y;
+}
+float ZTKCore::GetMonetsRadius() {
+    return m_worldNumber == ZTKWorldGreen ? 25.0f : 0.0f;
+}
+float ZTKCore::GetLeftBorderOfRightLimiter() {
+    return m_rightWallBody->GetPosition().x;
+}
+float ZTKCore::GetRightBorderOfLeftLimiter() {
+    return m_leftWallBody->GetPosition().x;
+}
+
+void ZTKCore::InitCar() {
+    if (m_car) {
+        m_car->Destroy();
+        delete m_car;
+        m_car = nullptr;
+    }
+    ZTKWorldScene* scene = GetMainWorldScene();
+    if (m_sceneType != ZTKSceneWorld || !scene) return;
+
+    m_car = new Car(m_world);
+    const double W = m_designWidth, H = m_designHeight;
+    const double FW = scene->GetFrontWheelW(), BW = scene->GetBackWheelW();
+    const double CW = scene->GetCarBodyW(), CH = scene->GetCarBodyH();
+    const double MBW = scene->GetManBodyW(), MBH = scene->GetManBodyH();
+    const double MHW = scene->GetManHeadW(), MHH = scene->GetManHeadH();
+    const bool placed = track::HasLayout(m_carNumber);
+    const track::CarLayout layout = track::LayoutOf(m_carNumber);
+    const double seat = -MBH * layout.seatDropOfBodyHeight + layout.seatRaise;
+    auto f = [placed](double value) { return placed ? static_cast<float>(value) : 0.0f; };
+    m_car->InitCar(static_cast<float>(FW / 2), f(W / 2 + layout.frontX * CW / 2),
+                   f(H - CH / 2 - FW / layout.wheelDivisor), static_cast<float>(BW / 2),
+                   f(W / 2 - layout.backX * CW / 2), f(H - CH / 2 - BW / layout.wheelDivisor),
+                   static_cast<float>(CW), static_cast<float>(CH), static_cast<float>(W / 2),
+                   static_cast<float>(H - BW / 2), static_cast<float>(W / 2 - MBW / 8),
+                   f(H - MBH / 5 + seat), f(MBW), f(MBH), static_cast<float>(W / 2 - MBW / 2.5),
+                   f(H + MHH / 12 + seat), f(MHW), f(MHH));
+    m_leftWallStartX = static_cast<float>(scene->GetLimiterW() * 0.03125 * 0.25);
+}

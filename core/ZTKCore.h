@@ -141,6 +141,8 @@ class ZTKCore {
     float GetMonetsRadius();
     float GetLeftBorderOfRightLimiter();
     float GetRightBorderOfLeftLimiter();
+    // For tests and benches that look into the run's bodies.
+    b2World* GetWorld() { return m_world; }
 
     // Vehicle
     void InitCar();

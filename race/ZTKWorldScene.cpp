@@ -13,6 +13,7 @@
 #include "CCSprite.h"
 #include "CCSpriteBatchNode.h"
 #include "CCSpriteFrame.h"
+#include "CCTexture2D.h"
 #include "CCTextureCache.h"
 #include "ElementManager.h"
 #include "LandscapeSprite.h"
@@ -34,6 +35,27 @@ const float kFrameDelay = 0.05f;
 // The camera follow keeps the chassis at half the screen height within this band.
 CCRect FollowRect() {
     return CCRect(0, -1000, g_ZTKCore->GetWidth(), g_ZTKCore->GetHeight() + 3000);
+}
+
+// A missing picture is reported by the texture cache; the run goes on with a
+// blank (1 by 1, transparent) in its place.
+CCTexture2D* PictureTexture(const char* file) {
+    if (CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(file)) return texture;
+    static CCTexture2D* blank = nullptr;
+    if (!blank) {
+        const unsigned char clear[4] = {0, 0, 0, 0};
+        blank = new CCTexture2D();
+        blank->initWithData(clear, kCCTexture2DPixelFormat_RGBA8888, 1, 1, CCSize(1, 1));
+    }
+    return blank;
+}
+
+CCSprite* Picture(const char* file) {
+    return CCSprite::createWithTexture(PictureTexture(file));
+}
+
+CCSpriteBatchNode* Sheet(const char* file) {
+    return CCSpriteBatchNode::createWithTexture(PictureTexture(file), kSheetCapacity);
 }
 
 // A sprite cut from a batch's picture, hidden until its mover shows it.
@@ -191,28 +213,27 @@ void ZTKWorldScene::onEnter() {
     m_worldNode = CCNode::create();
 
     // A column of sky: one picture below the centre one, four copies above it.
-    CCSprite* sky0 = CCSprite::create(core->GetFileNameBG());
+    CCSprite* sky0 = Picture(core->GetFileNameBG());
     sky0->setPosition(ccp(halfW, halfH));
     const float skyY = sky0->getPositionY();
-    CCSprite* sky1 = CCSprite::create(core->GetFileNameBG2());
+    CCSprite* sky1 = Picture(core->GetFileNameBG2());
     sky1->setPosition(ccp(halfW, skyY + HeightOf(sky1)));
-    CCSprite* sky2 = CCSprite::create(core->GetFileNameBG3());
+    CCSprite* sky2 = Picture(core->GetFileNameBG3());
     sky2->setPosition(ccp(halfW, skyY - HeightOf(sky2)));
     CCSprite* upperSky[3];
     for (int k = 0; k < 3; ++k) {
-        upperSky[k] = CCSprite::create(core->GetFileNameBG2());
+        upperSky[k] = Picture(core->GetFileNameBG2());
         upperSky[k]->setPosition(ccp(halfW, skyY + (k + 2) * HeightOf(upperSky[k])));
     }
 
-    m_pauseItem = CCMenuItemSprite::create(CCSprite::create("img/pause_active.png"),
-                                           CCSprite::create("img/pause_selected.png"),
-                                           CCSprite::create("img/pause_selected.png"), this,
-                                           menu_selector(ZTKWorldScene::OnClickMenuPause));
+    m_pauseItem = CCMenuItemSprite::create(
+        Picture("img/pause_active.png"), Picture("img/pause_selected.png"),
+        Picture("img/pause_selected.png"), this, menu_selector(ZTKWorldScene::OnClickMenuPause));
     CCMenu* pauseMenu = CCMenu::create(m_pauseItem, NULL);
     pauseMenu->setPosition(ccp(0, 0));
     m_pauseItem->setPosition(ccp(900, 560));
 
-    m_cloudSheet = CCSpriteBatchNode::create(core->GetFileNameClouds(), kSheetCapacity);
+    m_cloudSheet = Sheet(core->GetFileNameClouds());
     m_cloud1 = SheetSprite(m_cloudSheet, core->GetCloud1Rect(), 3);
     m_cloud2 = SheetSprite(m_cloudSheet, core->GetCloud2Rect(), 2);
     m_cloud3 = SheetSprite(m_cloudSheet, core->GetCloud3Rect(), 1);
@@ -224,18 +245,18 @@ void ZTKWorldScene::onEnter() {
     m_fog1->setPosition(ccp(50, 450));
     m_fog2->setPosition(ccp(500, 470));
 
-    m_panel = CCSprite::create("img/panel.png");
+    m_panel = Picture("img/panel.png");
     const float panelW = WidthOf(m_panel), panelH = HeightOf(m_panel);
     m_panel->setPosition(ccp(halfW, panelH / 2));
 
-    m_brakePedal = CCSprite::create("img/brake_pedal.png");
+    m_brakePedal = Picture("img/brake_pedal.png");
     m_brakeHome =
         ccp(halfW - panelW / 2 - WidthOf(m_brakePedal) / 2 + 20, HeightOf(m_brakePedal) / 2);
     m_brakePedal->setPosition(m_brakeHome);
     m_brakeZone = CCRect(75, 25, halfW - 125, h - 125);
     m_leftHalf = CCRect(0, 0, halfW, h);
 
-    m_gasPedal = CCSprite::create("img/gas_pedal.png");
+    m_gasPedal = Picture("img/gas_pedal.png");
     m_gasHome = ccp(halfW + panelW / 2 + WidthOf(m_gasPedal) / 2 - 20, HeightOf(m_gasPedal) / 2);
     m_gasPedal->setPosition(m_gasHome);
     m_gasZone = CCRect(halfW + 50, 25, halfW - 125, h - 125);
@@ -247,36 +268,36 @@ void ZTKWorldScene::onEnter() {
     m_ground->setPosition(ccp(halfW, halfH));
     m_ground->Init(core->GetLandscapeVector());
 
-    m_treeSheet = CCSpriteBatchNode::create(core->GetFileNameTrees(), kSheetCapacity);
+    m_treeSheet = Sheet(core->GetFileNameTrees());
     m_tree1 = SheetSprite(m_treeSheet, core->GetTree1Rect(), 1);
     m_tree2 = SheetSprite(m_treeSheet, core->GetTree2Rect(), 2);
     m_tree3 = SheetSprite(m_treeSheet, core->GetTree3Rect(), 3);
     m_tree4 = SheetSprite(m_treeSheet, core->GetTree4Rect(), 4);
 
-    m_carBody = CCSprite::create(core->GetFileNameCarBody());
-    m_frontWheel = CCSprite::create(core->GetFileNameWheelFront());
-    m_backWheel = CCSprite::create(core->GetFileNameWheelBack());
-    m_manBody = CCSprite::create(core->GetFileNameManBody());
-    m_manHead = CCSprite::create(core->GetFileNameManHead());
+    m_carBody = Picture(core->GetFileNameCarBody());
+    m_frontWheel = Picture(core->GetFileNameWheelFront());
+    m_backWheel = Picture(core->GetFileNameWheelBack());
+    m_manBody = Picture(core->GetFileNameManBody());
+    m_manHead = Picture(core->GetFileNameManHead());
     m_carBody->setScale(0.8f);
     m_frontWheel->setScale(0.8f);
     m_backWheel->setScale(0.8f);
     m_manBody->setScale(0.9f);
     m_manHead->setScale(0.9f);
 
-    m_speedNeedle = CCSprite::create("img/red_pointer.png");
-    m_rpmNeedle = CCSprite::create("img/red_pointer.png");
+    m_speedNeedle = Picture("img/red_pointer.png");
+    m_rpmNeedle = Picture("img/red_pointer.png");
     m_speedNeedle->setPosition(ccp(120, 9 + panelH / 2));
     m_rpmNeedle->setPosition(ccp(493, 9 + panelH / 2));
     m_speedNeedle->setRotation(m_speedNeedleStart);
     m_rpmNeedle->setRotation(m_rpmNeedleStart);
 
-    m_leftLimiter = CCSprite::create(core->GetFileNameLeftLimiter());
+    m_leftLimiter = Picture(core->GetFileNameLeftLimiter());
     m_leftLimiter->setPositionY(HeightOf(m_leftLimiter) / 2);
-    m_rightLimiter = CCSprite::create(core->GetFileNameRightLimiter());
+    m_rightLimiter = Picture(core->GetFileNameRightLimiter());
     m_rightLimiter->setPositionY(HeightOf(m_rightLimiter) / 2);
-    m_deflector = CCSprite::create("img/deflector.png");
-    m_stopSymbol = CCSprite::create("img/stop_symbol.png");
+    m_deflector = Picture("img/deflector.png");
+    m_stopSymbol = Picture("img/stop_symbol.png");
 
     m_moneyLabel =
         Label(core->GetMoneyCountAsString(), "font/Cartoon_d_30.fnt", 30, 0.75f, 202, 543);
@@ -284,8 +305,7 @@ void ZTKWorldScene::onEnter() {
     m_rpmLabel = Label("0000", "font/neon.fnt", 50, 0.22f, 493, 73);
     m_distanceLabel = Label("0000/0000", "font/neon.fnt", 50, 0.27f, 300, 80);
 
-    CCTexture2D* flagTexture =
-        CCTextureCache::sharedTextureCache()->addImage("img/finish_flag_ani.png");
+    CCTexture2D* flagTexture = PictureTexture("img/finish_flag_ani.png");
     CCArray* flagFrames = CCArray::createWithCapacity(12);
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 6; ++c) {
@@ -301,20 +321,20 @@ void ZTKWorldScene::onEnter() {
     m_stopSymbol->setVisible(false);
     m_finishFlag->setVisible(false);
 
-    m_moneyIcon = CCSprite::create("img/money.png");
+    m_moneyIcon = Picture("img/money.png");
     m_moneyIcon->setPosition(ccp(0.9f * WidthOf(m_moneyIcon), h - HeightOf(m_moneyIcon)));
 
-    m_canister = CCSprite::create("img/canister.png");
+    m_canister = Picture("img/canister.png");
     m_canister->setVisible(false);
 
-    m_fuelBar = CCSprite::create("img/fuel_indicator.png");
+    m_fuelBar = Picture("img/fuel_indicator.png");
     m_fuelBar->setScaleX(130);
     m_fuelBar->setPosition(ccp(244, 134));
 
-    m_coinSheet = CCSpriteBatchNode::create(core->GetFileNameMonets(), kSheetCapacity);
+    m_coinSheet = Sheet(core->GetFileNameMonets());
 
     // Frame 0 is the sheet's lower right cell; frames run leftwards, rows upwards.
-    CCTexture2D* sandTexture = CCTextureCache::sharedTextureCache()->addImage("img/green_sand.png");
+    CCTexture2D* sandTexture = PictureTexture("img/green_sand.png");
     CCArray* sandFrames = CCArray::createWithCapacity(30);
     for (int r = 0; r < 6; ++r) {
         for (int k = 0; k < 5; ++k) {

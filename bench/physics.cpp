@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include "Car.h"
+#include "EngineHarness.h"
+#include "ZTKCore.h"
+#include "ZTKWorldScene.h"
+
+namespace {
+
+void StartRun() {
+    g_ZTKCore->GenerateLandscape();
+    g_ZTKCore->ReInitWorld();
+    g_ZTKCore->GoToScene(ZTKSceneWorld);
+    ztk_test::EngineHarness::stepFrame();
+    g_ZTKCore->DoStep(ztk_test::EngineHarness::kFrameDt);
+}
+
+// One frame's physics on the real track with the gas held: the world step,
+// then the road streamed around the camera, as the race loop does it.
+void PhysicsFrame(benchmark::State& state) {
+    if (!ztk_test::EngineHarness::start()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    if (!g_ZTKCore) {
+        g_ZTKCore = new ZTKCore();
+        g_ZTKCore->Init();
+    }
+    StartRun();
+    int frames = 0;
+    for (auto _ : state) {
+        Car* car = g_ZTKCore->GetCarPtr();
+        g_ZTKCore->DoStep(ztk_test::EngineHarness::kFrameDt);
+        g_ZTKCore->SetPhysicsRoadX0(car->GetFrontWheelPos().x * 32 - 300);
+        car->PedalGasPush();
+        // A minute of driving, then a fresh run, so the track stays representative.
+        if (++frames == 3600) {
+            state.PauseTiming();
+            StartRun();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(PhysicsFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

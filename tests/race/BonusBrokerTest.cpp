@@ -1,0 +1,132 @@
+// The stunt counter fed with rotations, on a real run whose car tells it when
+// both wheels are off the road.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "../core/RaceRun.h"
+#include "BonusBroker.h"
+
+using ztk_test::RaceRunTest;
+
+namespace {
+
+class BonusBrokerTest : public RaceRunTest {
+  protected:
+    void SetUp() override {
+        RaceRunTest::SetUp();
+        StartRun();
+        for (int i = 0; i < 120; ++i) PhysicsFrame();
+        ASSERT_TRUE(car()->IsGroundAndWheelContact());
+    }
+
+    void Feed(const std::vector<float>& rotations) {
+        for (float rotation : rotations) m_broker.DoStep(rotation);
+    }
+
+    // Raises the resting car by dy metres and lets it drop, stepping the broker
+    // every frame. Returns the air time taken each frame; airborneFrames counts
+    // the frames before the first with a wheel on the road.
+    std::vector<float> DropFrom(float dy, int& airborneFrames) {
+        for (b2Body* body = world()->GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() != b2_dynamicBody) continue;
+            body->SetTransform(body->GetPosition() + b2Vec2(0, dy), body->GetAngle());
+            body->SetLinearVelocity(b2Vec2(0, 0));
+            body->SetAngularVelocity(0);
+        }
+        std::vector<float> taken;
+        airborneFrames = -1;
+        for (int i = 0; i < 240; ++i) {
+            PhysicsFrame();
+            m_broker.DoStep(0);
+            if (airborneFrames < 0 && car()->IsGroundAndWheelContact()) airborneFrames = i;
+            taken.push_back(m_broker.GetAirTime());
+        }
+        return taken;
+    }
+
+    BonusBroker m_broker;
+};
+
+}  // namespace
+
+TEST_F(BonusBrokerTest, AWholeTurnFromTheReferenceCountsAndBecomesTheNewReference) {
+    Feed({0, 90, 200, 359.9f});
+    EXPECT_EQ(m_broker.GetFlipCount(), 0);
+    Feed({360});
+    EXPECT_EQ(m_broker.GetAbsDAngle(), 0);
+    Feed({500, 719});
+    EXPECT_EQ(m_broker.GetAbsDAngle(), 359);
+    EXPECT_EQ(m_broker.GetFlipCount(), 1);
+    Feed({725});
+    EXPECT_EQ(m_broker.GetFlipCount(), 1);
+    EXPECT_EQ(m_broker.GetBackFlipCount(), 0);
+    EXPECT_EQ(m_broker.GetFlipCount(), 0) << "taken counts are forgotten";
+}
+
+TEST_F(BonusBrokerTest, TurnsBetweenTwoStepsCountAtOnceAndTheOvershootIsDropped) {
+    struct Case {
+        float rotation;
+        int flips, backFlips;
+        float dAngle;
+    };
+    const Case cases[] = {{725, 2, 0, 5}, {-725, 0, 2, -5}, {1080, 3, 0, 0}, {-359, 0, 0, -359}};
+    for (const Case& c : cases) {
+        BonusBroker broker;
+        broker.DoStep(c.rotation);
+        EXPECT_EQ(broker.GetFlipCount(), c.flips) << c.rotation;
+        EXPECT_EQ(broker.GetBackFlipCount(), c.backFlips) << c.rotation;
+        EXPECT_FLOAT_EQ(broker.GetAbsDAngle(), std::fabs(c.dAngle)) << c.rotation;
+    }
+    // 725 counted two turns and became the reference: 5 more degrees are not a third.
+    BonusBroker broker;
+    broker.DoStep(725);
+    broker.DoStep(1085);
+    EXPECT_EQ(broker.GetFlipCount(), 3);
+}
+
+TEST_F(BonusBrokerTest, RockingWithinATurnCountsNothing) {
+    Feed({300, -300, 300, -359, 359});
+    EXPECT_EQ(m_broker.GetFlipCount(), 0);
+    EXPECT_EQ(m_broker.GetBackFlipCount(), 0);
+    EXPECT_FLOAT_EQ(m_broker.GetAbsDAngle(), 359);
+}
+
+TEST_F(BonusBrokerTest, TakingOneCountLeavesTheOtherAndResetClearsBoth) {
+    Feed({-360, 0});
+    EXPECT_EQ(m_broker.GetFlipCount(), 1);
+    EXPECT_EQ(m_broker.GetBackFlipCount(), 1);
+    Feed({-360, 0});
+    EXPECT_EQ(m_broker.GetBackFlipCount(), 1);
+    EXPECT_EQ(m_broker.GetFlipCount(), 1);
+    Feed({360, 0});
+    m_broker.ResetFlips();
+    EXPECT_EQ(m_broker.GetFlipCount(), 0);
+    EXPECT_EQ(m_broker.GetBackFlipCount(), 0);
+}
+
+TEST_F(BonusBrokerTest, ALongJumpIsPaidOnceAfterLandingAndNothingDuringIt) {
+    int airborne = 0;
+    const std::vector<float> taken = DropFrom(16, airborne);
+    ASSERT_GT(airborne, 60);
+    float paid = 0;
+    int paidFrame = -1;
+    for (size_t i = 0; i < taken.size(); ++i) {
+        if (taken[i] == 0) continue;
+        EXPECT_EQ(paidFrame, -1) << "paid twice";
+        paidFrame = static_cast<int>(i);
+        paid = taken[i];
+    }
+    EXPECT_NEAR(paid, airborne / 60.0f, 1e-4);
+    EXPECT_EQ(paidFrame, airborne) << "paid on landing";
+}
+
+TEST_F(BonusBrokerTest, AHopShorterThanASecondIsForgottenOnLanding) {
+    int airborne = 0;
+    const std::vector<float> taken = DropFrom(3, airborne);
+    ASSERT_GT(airborne, 10);
+    ASSERT_LT(airborne, 60);
+    for (float t : taken) EXPECT_EQ(t, 0);
+}
