@@ -268,9 +268,10 @@ TEST_F(PhysicsWorldTest, CanisterIsPickedUpByTheCarBodyButNeverByAWheelAlone) {
     EXPECT_FALSE(g_ZTKCore->IsCanisterAndCarContact());
     b2Body* canister = CanisterBody();
 
-    // Under the front wheel's lowest point, clear of the chassis.
+    // Just under the front wheel's lowest point, clear of the chassis.
     const b2Vec2 wheel = car()->GetFrontWheelPos();
-    canister->SetTransform(wheel + b2Vec2(0.3f, -1.9f), 0);
+    const float wheelRadius = g_ZTKCore->GetMainWorldScene()->GetFrontWheelW() / 64;
+    canister->SetTransform(wheel + b2Vec2(0.3f, -(wheelRadius + 0.9f)), 0);
     PhysicsFrame();
     ASSERT_NE(canister->GetContactList(), nullptr);
     EXPECT_FALSE(g_ZTKCore->IsCanisterAndCarContact());

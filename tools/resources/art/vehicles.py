@@ -14,7 +14,7 @@ from .kit import Ellipse, Line, Poly, Rect, ink, flat
 
 # Wheel centres in body-picture pixels (x, y from the top); they follow from
 # the body and wheel sizes through the car constants, see assembly().
-JEEP_WHEELS = ((157.0, 117.1, 40), (47.0, 117.1, 40))
+JEEP_WHEELS = ((157.0, 115.4, 36), (47.0, 115.4, 36))
 ARMORED_WHEELS = ((168.3, 90.5, 42), (51.7, 90.5, 42))
 GHOST_WHEELS = ((187.0, 82.4, 40), (33.0, 84.7, 42))
 
@@ -208,9 +208,9 @@ BODIES = {
 }
 
 WHEEL_RIMS = {
-    "car1_wheel_1.png": (80, kit.YELLOW),
+    "car1_wheel_1.png": (72, kit.YELLOW),
     "car2_wheel_1.png": (84, kit.OLIVE_DARK),
-    "car3_wheel_1.png": (80, kit.TAN),
+    "car3_wheel_1.png": (72, kit.TAN),
     "car4_wheel_1.png": (80, kit.GHOST),
     "car4_wheel_2.png": (84, kit.GHOST),
 }
