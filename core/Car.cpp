@@ -26,36 +26,17 @@ struct CarPhysics {
 
 CarPhysics PhysicsOf(int number, int engine, int tires) {
     const int u = tires - 1;
+    // clang-format off
+    // drive impulse, airborne tilt, chassis friction and density, strip density,
+    // wheel friction and density
     switch (number) {
-        case ZTKCarJeep:
-            return {0.465 + 0.05 * engine + 0.006 * tires,
-                    1.4f,
-                    0.75f,
-                    0.3f,
-                    0.2f,
-                    0.65 + 0.15 * u,
-                    0.8 + 0.1 * u};
-        case ZTKCarArmored:
-            return {0.8 + 0.17 * engine + 0.01 * tires,
-                    2.1f,
-                    1.0f,
-                    0.5f,
-                    0.6f,
-                    0.6 + 0.22 * u,
-                    1.0 + 0.1 * u};
-        case ZTKCarSafari:
-            return {0, 1.4f, 0.75f, 0.3f, 0.2f, 10, 20};
-        case ZTKCarGhostRider:
-            return {0.7 + 0.15 * engine + 0.008 * tires,
-                    1.6f,
-                    0.75f,
-                    0.4f,
-                    0.4f,
-                    0.8 + 0.18 * u,
-                    0.7 + 0.1 * u};
-        default:
-            return {0, 1.4f, 0.75f, 0.3f, 0.2f, 0.2, 0};
+        case ZTKCarJeep:       return {0.465 + 0.05 * engine + 0.006 * tires, 1.4f, 0.75f, 0.3f, 0.2f, 0.65 + 0.15 * u, 0.8 + 0.1 * u};
+        case ZTKCarArmored:    return {0.8 + 0.17 * engine + 0.01 * tires,    2.1f, 1.0f,  0.5f, 0.6f, 0.6 + 0.22 * u,  1.0 + 0.1 * u};
+        case ZTKCarSafari:     return {0,                                     1.4f, 0.75f, 0.3f, 0.2f, 10,              20};
+        case ZTKCarGhostRider: return {0.7 + 0.15 * engine + 0.008 * tires,   1.6f, 0.75f, 0.4f, 0.4f, 0.8 + 0.18 * u,  0.7 + 0.1 * u};
+        default:               return {0,                                     1.4f, 0.75f, 0.3f, 0.2f, 0.2,             0};
     }
+    // clang-format on
 }
 
 b2Body* CreateDynamicBody(b2World* world, float x, float y, float angularDamping) {

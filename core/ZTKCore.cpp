@@ -875,14 +875,7 @@ void ZTKCore::AddSegmentToPhysicRoad(b2Vec2 a, b2Vec2 b) {
     const b2Vec2 points[3] = {b, a, b2Vec2((a.x + b.x) / 2, std::min(a.y, b.y) / 2)};
     b2PolygonShape triangle;
     triangle.Set(points, 3);
-    b2FixtureDef def;
-    def.shape = &triangle;
-    def.friction = 1.0f;
-    def.restitution = 0;
-    def.density = 0;
-    def.filter.groupIndex = track::kRoadGroup;
-    SetFixtureTag(def, FixtureTag::kRoad);
-    m_roadBody->CreateFixture(&def);
+    track::AddFixture(m_roadBody, triangle, 1.0f, false, track::kRoadGroup, FixtureTag::kRoad);
     m_roadLength += b.x - a.x;
 }
 
