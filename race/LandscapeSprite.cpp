@@ -128,9 +128,9 @@ void LandscapeSprite::SetX(float x) {
         if (f % kFloatsPerSegment != 0) continue;
         const int k = f / 2;
         const float cur = m_vertices[f];
-        if ((cur >= m_leftBound && prev < m_leftBound) || (cur > 0 && prev == 0)) {
-            m_firstVertex = k;
-        }
+        // The range starts at the first segment that starts at or right of the bound.
+        const bool opens = k == 0 ? cur >= m_leftBound : cur >= m_leftBound && prev < m_leftBound;
+        if (opens) m_firstVertex = k;
         if (cur >= m_rightBound && prev < m_rightBound) {
             m_vertexCount = k - m_firstVertex;
             rightFound = true;

@@ -106,7 +106,9 @@ TEST_F(LandscapeSpriteTest, DrawsTheSegmentsFromTheFirstStartRightOfTheLeftMargi
         {0, {1000, 940}, 28, 69},  // a camera moving left shifts the mesh right
         {0, {1000, 1003}, 30, 71},
         {0, {1000, 1021}, 31, 72},
-        {500, {245}, 0, 29},  // track starting on screen: from its first segment
+        {500, {245}, 0, 29},       // track starting on screen: from its first segment
+        {500, {700, 510}, 0, 38},  // back to the track's start: its first segment again
+        {0, {1000, 810}, 23, 65},  // a segment starting exactly at the screen's edge is kept
     };
     for (const Case& c : cases) {
         LandscapeSprite* ground = LandscapeSprite::create();

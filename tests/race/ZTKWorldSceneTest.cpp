@@ -343,8 +343,8 @@ TEST_F(ZTKWorldSceneTest, AfterOneSecondOfGasSkyGroundCarAndDisplayAreWhereTheyB
         return !ztk_test::ColorNear(seen, without, 3);
     };
     const CCPoint world = s->m_worldNode->getPosition();
-    std::vector<CCNode*> sky(Children(s->m_worldNode).begin(),
-                             Children(s->m_worldNode).begin() + 6);
+    const std::vector<CCNode*> worldChildren = Children(s->m_worldNode);
+    const std::vector<CCNode*> sky(worldChildren.begin(), worldChildren.begin() + 6);
 
     const CCPoint body = ccpAdd(world, s->m_carBody->getPosition());
     ASSERT_GT(body.x, 0);
@@ -355,6 +355,8 @@ TEST_F(ZTKWorldSceneTest, AfterOneSecondOfGasSkyGroundCarAndDisplayAreWhereTheyB
 
     const std::vector<b2Vec2>& road = g_ZTKCore->GetLandscapeVector();
     const float camera = car->GetFrontWheelPos().x * 32 - 300;
+    // The car with its driver covers the sky around it.
+    const float carLeft = body.x - 150, carRight = body.x + 150;
     for (float x : {10.5f, 250.5f, 500.5f, 750.5f, 990.5f}) {
         auto next = std::find_if(road.begin(), road.end(),
                                  [&](const b2Vec2& p) { return p.x > camera + x; });
@@ -364,7 +366,7 @@ TEST_F(ZTKWorldSceneTest, AfterOneSecondOfGasSkyGroundCarAndDisplayAreWhereTheyB
         if (below > 120) {
             EXPECT_TRUE(shows({s->m_ground}, ccp(x, below))) << "ground at " << x;
         }
-        if (above < 520) {
+        if (above < 520 && (x < carLeft || x > carRight)) {
             EXPECT_TRUE(shows(sky, ccp(x, above))) << "sky at " << x;
         }
     }
