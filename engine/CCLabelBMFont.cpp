@@ -23,18 +23,25 @@ CCLabelBMFont* CCLabelBMFont::create(const char* text, const char* fntFile, floa
 }
 
 bool CCLabelBMFont::initWithString(const char* text, const char* fntFile, float width) {
-    m_font = CCBMFontConfiguration::configurationForFile(fntFile);
-    if (!m_font) return false;
-    m_pages.clear();
-    for (const std::string& page : m_font->getPages()) {
-        CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(page.c_str());
-        if (!texture) return false;
-        m_pages.push_back(texture);
-    }
-    if (!initWithTexture(m_pages[0], kDefaultCapacity)) return false;
-    setAnchorPoint(CCPoint(0.5f, 0.5f));
     m_width = width;
     m_text = text ? text : "";
+    m_font = CCBMFontConfiguration::configurationForFile(fntFile);
+    m_pages.clear();
+    if (m_font) {
+        for (const std::string& page : m_font->getPages()) {
+            CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(page.c_str());
+            if (!texture) {
+                m_font = nullptr;
+                m_pages.clear();
+                break;
+            }
+            m_pages.push_back(texture);
+        }
+    }
+    // Screens are built without checks, so a font that cannot be read leaves
+    // an empty label (the reader has named the file) rather than none at all.
+    if (!initWithTexture(m_pages.empty() ? nullptr : m_pages[0], kDefaultCapacity)) return false;
+    setAnchorPoint(CCPoint(0.5f, 0.5f));
     layOut();
     return true;
 }
@@ -48,6 +55,10 @@ void CCLabelBMFont::setString(const char* text) {
 
 void CCLabelBMFont::layOut() {
     removeAllChildrenWithCleanup(true);
+    if (!m_font) {
+        setContentSize(CCSize(0, 0));
+        return;
+    }
     CCBMFontLayout layout(m_font, m_text, m_width);
     for (const CCBMFontLayout::Quad& quad : layout.getQuads()) {
         const CCBMFontGlyph& g = *quad.glyph;

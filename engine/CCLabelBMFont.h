@@ -18,8 +18,9 @@ class CCTexture2D;
 // children drawn as one batch.
 class CCLabelBMFont : public CCSpriteBatchNode {
   public:
-    // Null (with one line on stderr naming the file) when the font or one of
-    // its pictures is missing or broken.
+    // When the font or one of its pictures is missing or broken: one line on
+    // stderr naming the file, and a label that keeps its text but shows
+    // nothing and has no size.
     static CCLabelBMFont* create(const char* text, const char* fntFile);
     // A positive width wraps lines at blanks; a longer word stays whole.
     static CCLabelBMFont* create(const char* text, const char* fntFile, float width);

@@ -106,9 +106,21 @@ TEST_F(CCLabelBMFontTest, ColourAndOpacityApplyToTheWholeText) {
     EXPECT_TRUE(ColorNear(EngineHarness::pixelAt(ccp(492, 296)), {0, 128, 0, 255}));
 }
 
-TEST_F(CCLabelBMFontTest, MissingFontOrPagePictureGivesNull) {
-    EXPECT_EQ(CCLabelBMFont::create("A", "/nonexistent/font.fnt"), nullptr);
+TEST_F(CCLabelBMFontTest, MissingFontOrPagePictureGivesAnEmptyLabel) {
     std::string broken = EngineHarness::dataHome() + "/nopage.fnt";
     std::ofstream(broken) << "common lineHeight=10 pages=1\npage id=0 file=\"missing.png\"\n";
-    EXPECT_EQ(CCLabelBMFont::create("A", broken.c_str()), nullptr);
+    for (const std::string& font : {std::string("/nonexistent/font.fnt"), broken}) {
+        testing::internal::CaptureStderr();
+        CCLabelBMFont* label = CCLabelBMFont::create("A", font.c_str(), 100);
+        std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_NE(label, nullptr) << font;
+        EXPECT_NE(said.find(font == broken ? "missing.png" : font), std::string::npos) << said;
+        EXPECT_EQ(label->getContentSize().width, 0) << font;
+        EXPECT_EQ(label->getChildrenCount(), 0u) << font;
+        label->setString("AB");
+        EXPECT_STREQ(label->getString(), "AB");
+        EXPECT_EQ(label->getContentSize().width, 0) << font;
+        m_layer->addChild(label);  // and it draws without a font
+        EngineHarness::stepFrame();
+    }
 }

@@ -276,13 +276,14 @@ TEST_F(ZTKWorldSceneTest, TextsStartWithTheBalanceAndOneLevelGoalWaiting) {
     EXPECT_STREQ("LEVEL:_", s->m_levelLabel->getString());
 }
 
-TEST_F(ZTKWorldSceneTest, AMissingPictureLeavesABlankInItsPlaceAndTheRunStillStarts) {
+TEST_F(ZTKWorldSceneTest, AMissingPictureOrFontLeavesABlankInItsPlaceAndTheRunStillStarts) {
     namespace fs = std::filesystem;
     const fs::path staged = CCFileUtils::sharedFileUtils()->fullPathForFilename("");
     const fs::path copy = fs::path(EngineHarness::dataHome()) / "Resources";
     fs::copy(staged, copy, fs::copy_options::recursive);
     for (const char* missing : {"img/car1_car.png", "img/w1_clouds.png", "img/green_sand.png",
-                                "img/finish_flag_ani.png", "img/pause_active.png"}) {
+                                "img/finish_flag_ani.png", "img/pause_active.png",
+                                "font/neon.fnt", "font/Cartoon_ad_grey_42.png"}) {
         ASSERT_TRUE(fs::remove(copy / missing)) << missing;
     }
     CCFileUtils::sharedFileUtils()->setResourceRootPath(copy.string() + "/");
@@ -294,6 +295,8 @@ TEST_F(ZTKWorldSceneTest, AMissingPictureLeavesABlankInItsPlaceAndTheRunStillSta
     EXPECT_NE(nullptr, s->m_sand1);
     EXPECT_NE(nullptr, s->m_finishFlag);
     EXPECT_NE(nullptr, s->m_pauseItem);
+    EXPECT_NE(nullptr, s->m_speedLabel);
+    EXPECT_NE(nullptr, s->m_levelLabel);
     EXPECT_FLOAT_EQ(0.8f * PictureWidth(g_ZTKCore->GetFileNameWheelFront()), s->GetFrontWheelW());
     EngineHarness::stepFrames(3);
 }
