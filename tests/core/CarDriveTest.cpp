@@ -38,11 +38,6 @@ TEST_P(CarDriveTest, LeftAloneItComesToRestOnItsWheelsWithTheDriverAboveTheChass
 
 TEST_P(CarDriveTest, TenSecondsOfGasTakeItAHundredMetresWithTheDriverUnhurt) {
     StartRun(GetParam());
-    // With 80-px wheel pictures the first car makes about 94 m; 72-px wheels
-    // take it about 118 m. The pictures are being changed; until then this
-    // case would only restate that.
-    if (GetParam() == ZTKCarJeep && g_ZTKCore->GetMainWorldScene()->GetFrontWheelW() > 60)
-        GTEST_SKIP() << "car1_wheel_1.png is wider than 72 px";
     PhysicsFrame();
     const float startX = car()->GetBodyPos().x;
     int coinsTaken = 0;
