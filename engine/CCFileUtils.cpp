@@ -1,6 +1,7 @@
 #include "CCFileUtils.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <memory>
@@ -57,17 +58,17 @@ unsigned char* CCFileUtils::getFileData(const char* path, const char* mode,
     if (!path || !mode) return nullptr;
     std::FILE* file = std::fopen(path, "rb");
     if (!file) return nullptr;
+    // A folder opens too, and its seek end is no size to allocate.
+    struct stat info;
     unsigned char* data = nullptr;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        long length = std::ftell(file);
-        if (length > 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-            data = new unsigned char[length];
-            if (std::fread(data, 1, length, file) != static_cast<size_t>(length)) {
-                delete[] data;
-                data = nullptr;
-            } else if (size) {
-                *size = static_cast<unsigned long>(length);
-            }
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        size_t length = static_cast<size_t>(info.st_size);
+        data = new unsigned char[length];
+        if (std::fread(data, 1, length, file) != length) {
+            delete[] data;
+            data = nullptr;
+        } else if (size) {
+            *size = static_cast<unsigned long>(length);
         }
     }
     std::fclose(file);

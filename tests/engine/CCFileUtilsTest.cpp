@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -31,4 +32,15 @@ TEST(CCFileUtils, RelativeRootResolvesAgainstExecutableFolder) {
     EXPECT_EQ(full.front(), '/');
     EXPECT_NE(full.find("/app/native/Resources/img/a.png"), std::string::npos) << full;
     EXPECT_EQ(files->fullPathForFilename("/abs/b.png"), "/abs/b.png");
+}
+
+TEST(CCFileUtils, FolderGivesNullAndZeroSize) {
+    char folder[] = "/tmp/ztk-folder-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    unsigned long size = 123;
+    unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(folder, "r", &size);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(size, 0u);
+    delete[] data;
+    rmdir(folder);
 }
