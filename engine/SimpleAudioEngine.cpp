@@ -42,6 +42,14 @@ Sound* decodeFile(const std::string& path, Sound* (*decode)(SDL_RWops*, int), st
     return sound;
 }
 
+// The mixer leaks the file when it cannot read an effect's first bytes (an
+// empty file, a folder), so the file is closed here on every outcome.
+Mix_Chunk* decodeChunk(SDL_RWops* file, int) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return chunk;
+}
+
 }  // namespace
 
 SimpleAudioEngine* SimpleAudioEngine::sharedEngine() {
@@ -101,7 +109,7 @@ Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& path) {
     auto found = m_effects.find(path);
     if (found != m_effects.end()) return found->second;
     std::string reason;
-    Mix_Chunk* chunk = decodeFile(path, Mix_LoadWAV_RW, reason);
+    Mix_Chunk* chunk = decodeFile(path, decodeChunk, reason);
     if (!chunk) {
         reportFailure(path, reason);
         return nullptr;
