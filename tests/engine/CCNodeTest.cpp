@@ -227,6 +227,7 @@ TEST_P(RunActionAfterStopping, StartsTheNewAction) {
     CCNode* node = CCNode::create();
     layer->addChild(node);
     CountingAction* old = countingAction();
+    old->retain();  // read after the frame, which frees a stopped action
     node->runAction(old);
     GetParam().stop(node);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
@@ -235,6 +236,7 @@ TEST_P(RunActionAfterStopping, StartsTheNewAction) {
     EngineHarness::stepFrame();
     EXPECT_EQ(next->steps, 1);
     EXPECT_EQ(old->steps, 0);
+    old->release();
 }
 
 INSTANTIATE_TEST_SUITE_P(
