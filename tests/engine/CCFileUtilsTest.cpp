@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -32,6 +33,29 @@ TEST(CCFileUtils, RelativeRootResolvesAgainstExecutableFolder) {
     EXPECT_EQ(full.front(), '/');
     EXPECT_NE(full.find("/app/native/Resources/img/a.png"), std::string::npos) << full;
     EXPECT_EQ(files->fullPathForFilename("/abs/b.png"), "/abs/b.png");
+}
+
+TEST(CCFileUtils, GivesTheWholeFileAndNothingForAnEmptyOne) {
+    char folder[] = "/tmp/ztk-file-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string bytes("line 1\n\0binary\xff", 15);
+    for (const std::string& content : {bytes, std::string()}) {
+        std::string path = std::string(folder) + "/data.bin";
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(content.data(), 1, content.size(), file);
+        std::fclose(file);
+        unsigned long size = 123;
+        unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "r", &size);
+        EXPECT_EQ(size, content.size());
+        EXPECT_EQ(data == nullptr, content.empty());
+        if (data) {
+            EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), content);
+        }
+        delete[] data;
+        std::remove(path.c_str());
+    }
+    rmdir(folder);
 }
 
 TEST(CCFileUtils, FolderGivesNullAndZeroSize) {
