@@ -26,6 +26,9 @@ SDLEventPump* SDLEventPump::shared() {
 
 void SDLEventPump::drain(int waitMs, unsigned long long deadlineTicks) {
     SDL_Event event;
+    // What is queued is handled even when the deadline has passed: frames
+    // slower than the interval would otherwise starve input and quitting.
+    while (SDL_PollEvent(&event)) handleEvent(event);
     while (SDL_GetTicks64() < deadlineTicks && SDL_WaitEventTimeout(&event, waitMs)) {
         handleEvent(event);
     }

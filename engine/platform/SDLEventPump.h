@@ -16,8 +16,8 @@ class SDLEventPump {
     static SDLEventPump* shared();
 
     void handleEvent(const SDL_Event& event);
-    // Handles events, waiting at most waitMs for each, until none comes or the
-    // SDL tick count reaches deadlineTicks.
+    // Handles the queued events, then more, waiting at most waitMs for each,
+    // until none comes or the SDL tick count reaches deadlineTicks.
     void drain(int waitMs, unsigned long long deadlineTicks);
     bool isInBackground() const { return m_minimised || !m_focused; }
 

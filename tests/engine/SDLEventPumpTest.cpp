@@ -79,6 +79,18 @@ TEST_F(SDLEventPumpTest, LeftMouseButtonIsOneTouch) {
     EXPECT_EQ(recorder.locations[1], ccp(600, 500));
 }
 
+// Frames slower than the interval leave no time before the next deadline;
+// input must still come through.
+TEST_F(SDLEventPumpTest, QueuedEventsAreHandledWhenTheFrameIsAlreadyDue) {
+    ztk_test::TouchRecorder recorder;
+    for (SDL_Event event :
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 500, 300), mouseButton(SDL_MOUSEBUTTONUP, 500, 300)}) {
+        SDL_PushEvent(&event);
+    }
+    SDLEventPump::shared()->drain(1, 0);
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"began 0", "ended 0"}));
+}
+
 TEST_F(SDLEventPumpTest, FingersAreTouchesOfTheirOwnAndNotAlsoMouse) {
     ztk_test::TouchRecorder recorder;
     send(finger(SDL_FINGERDOWN, 11, 0.25f, 0.5f));
