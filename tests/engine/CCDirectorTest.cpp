@@ -62,6 +62,9 @@ TEST_F(CCDirectorTest, FirstSceneShowsOnTheNextFrame) {
     EngineHarness::stepFrame();
     EXPECT_NE(director()->getRunningScene(), nullptr);
     EXPECT_EQ(g_journal, (std::vector<std::string>{"first enter", "first update"}));
+    EXPECT_EQ(layer->m_lastDt, 0) << "nothing has elapsed before the first frame";
+    EngineHarness::stepFrame();
+    EXPECT_FLOAT_EQ(layer->m_lastDt, EngineHarness::kFrameDt);
 }
 
 TEST_F(CCDirectorTest, ReplaceSceneSwitchesNextFrameAndFreesTheOldScene) {
