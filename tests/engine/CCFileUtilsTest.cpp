@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "CCFileUtils.h"
@@ -24,6 +25,7 @@ TEST(CCFileUtils, WritablePathLiesUnderXdgDataHome) {
     std::string path = CCFileUtils::sharedFileUtils()->getWritablePath();
     EXPECT_EQ(path.rfind(folder, 0), 0u) << path;
     EXPECT_EQ(path.back(), '/');
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CCFileUtils, RelativeRootResolvesAgainstExecutableFolder) {

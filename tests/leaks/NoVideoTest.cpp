@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -67,6 +69,10 @@ class NoVideo : public testing::Test {
         view->setDesignResolutionSize(1000, 600, kResolutionNoBorder);
         m_picture = writePicture(76, 127);
         ASSERT_FALSE(m_picture.empty());
+    }
+    void TearDown() override {
+        std::remove(m_picture.c_str());
+        rmdir(m_picture.substr(0, m_picture.rfind('/')).c_str());
     }
     void stepFrames(int count) {
         for (int i = 0; i < count; ++i) CCDirector::sharedDirector()->mainLoopWithDelta(1.0f / 60);

@@ -1,7 +1,11 @@
 #include "EngineHarness.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace ztk_test {
@@ -15,11 +19,23 @@ std::string& dataHomeFolder() {
     return folder;
 }
 
+pid_t g_dataHomeOwner = 0;
+
+void removeDataHome() {
+    // A forked death-test child shares the folder with its parent, which may
+    // still be using it.
+    if (getpid() != g_dataHomeOwner) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(dataHomeFolder(), ignored);
+}
+
 void useFreshDataHome() {
     char folder[] = "/tmp/ztk-test-data-XXXXXX";
     if (!mkdtemp(folder)) return;
     dataHomeFolder() = folder;
     setenv("XDG_DATA_HOME", folder, 1);
+    g_dataHomeOwner = getpid();
+    std::atexit(removeDataHome);
 }
 
 CCPoint framePoint(const CCPoint& designPoint) {

@@ -21,7 +21,7 @@ class EngineHarness {
     // once per process; false when no GL context could be had.
     static bool start(float frameWidth = 1000, float frameHeight = 600, float designWidth = 1000,
                       float designHeight = 600);
-    // The temporary data folder of this process.
+    // The temporary data folder of this process, removed when it exits.
     static const std::string& dataHome();
 
     static void stepFrame();
