@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,9 @@ namespace cocos2d {
 namespace {
 
 using Fields = std::map<std::string, std::string>;
+
+// The format numbers pages in one byte.
+constexpr int kMaxPages = 256;
 
 // Splits `tag key=value key="quoted value" ...`.
 std::string splitLine(const std::string& line, Fields* fields) {
@@ -61,7 +65,8 @@ bool intField(const Fields& fields, const char* key, int fallback, int* out) {
     char* end = nullptr;
     errno = 0;
     long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || errno == ERANGE) return false;
+    if (end == text || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        return false;
     *out = static_cast<int>(value);
     return true;
 }
@@ -125,8 +130,9 @@ bool CCBMFontConfiguration::parse(const std::string& text, std::string* error) {
             int pages = 0;
             if (!intField(fields, "lineHeight", 0, &m_lineHeight) || m_lineHeight <= 0)
                 return fail(lineNumber, "lineHeight must be a positive number");
-            if (!intField(fields, "pages", 1, &pages) || pages < 1)
-                return fail(lineNumber, "pages must be a positive number");
+            if (!intField(fields, "pages", 1, &pages) || pages < 1 || pages > kMaxPages)
+                return fail(lineNumber,
+                            "pages must be a number from 1 to " + std::to_string(kMaxPages));
             m_pages.assign(pages, std::string());
             haveCommon = true;
         } else if (tag == "page") {
