@@ -324,6 +324,24 @@ TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundRendersTheGroundAgainAndPausesThe
     EXPECT_FALSE(s->m_followStarted);
 }
 
+// The scene is built on the frame after it was asked for; a window that comes
+// back in between finds nothing to render again yet.
+TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundBeforeTheSceneIsBuiltChangesNothing) {
+    g_ZTKCore->GenerateLandscape();
+    g_ZTKCore->ReInitWorld();
+    g_ZTKCore->GoToScene(ZTKSceneWorld);
+    ZTKWorldScene* s = g_ZTKCore->GetMainWorldScene();
+    ASSERT_NE(nullptr, s);
+    ASSERT_EQ(nullptr, s->m_ground);
+
+    g_ZTKCore->ApplicationWillEnterForeground();
+    EXPECT_FALSE(s->m_followStopped);
+
+    EngineHarness::stepFrame();
+    ASSERT_NE(nullptr, s->m_ground);
+    EXPECT_TRUE(glIsTexture(s->m_ground->getTexture()->getName()));
+}
+
 // Also writes the picture for a person to look at.
 TEST_F(ZTKWorldSceneTest, AfterOneSecondOfGasSkyGroundCarAndDisplayAreWhereTheyBelong) {
     ZTKWorldScene* s = race_run::StartRun();
