@@ -1,5 +1,6 @@
 #include "LandscapeManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -217,12 +218,13 @@ void LandscapeManager::GenerateRandomLandscape(float length, float lowest, float
     std::rand();
     std::vector<b2Vec2> controlPoints;
     controlPoints.push_back(b2Vec2(0.0f, lowest + RandomUnit() * (highest - lowest)));
+    const float longestPossible = std::max(shortestStep, longestStep);
     float x = 0.0f;
     while (x <= length) {
-        const float step = shortestStep + RandomUnit() * (longestStep - shortestStep);
-        // A step that cannot move x would never reach the length.
-        if (!(x + step > x)) break;
-        x = x + step;
+        // When not even the longest step can move x, the length is never
+        // reached; a single step of 0 drawn among longer ones is taken.
+        if (!(x + longestPossible > x)) break;
+        x = x + (shortestStep + RandomUnit() * (longestStep - shortestStep));
         const float y = lowest + (highest - lowest) * RandomUnit();
         controlPoints.push_back(b2Vec2(x, y));
     }
