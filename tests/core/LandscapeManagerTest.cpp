@@ -150,6 +150,10 @@ TEST_F(LandscapeManagerTest, ReaderRules) {
         {"second comma ends the reading", "0,250 500,,260 100,240", {{0, 250}}},
         {"decimal point ends the reading", "0,250 500,260.5 100,240", {{0, 250}, {500, 260}}},
         {"number too large ends the reading", "0,250 99999999999,260", {{0, 250}}},
+        {"steps beyond 2^24 px end the reading", "0,250 20000000,250 0,250", {{0, 250}}},
+        {"steps back count too",
+         "0,250 10000000,260 -10000000,250 100,240",
+         {{0, 250}, {10000000, 260}}},
         {"empty file", "", {}},
     };
     for (const FileCase& c : cases) {
