@@ -224,6 +224,28 @@ TEST_F(CarTest, BrakeStopsTheFrontWheelAtOnceAndSlowsTheBackByImpulses) {
     EXPECT_NEAR(back->GetAngularVelocity(), -10 + 0.521f / back->GetInertia(), 1e-4);
 }
 
+// The back wheel's brake step asks the front wheel both times: a front wheel
+// still turning forward stops the back one, and one faster than 0.3 rad/s
+// also withholds the back wheel's impulse.
+TEST_F(CarTest, BackWheelBrakeStepReadsTheFrontWheel) {
+    MakeCar();
+    b2Body* front = FrontWheel();
+    b2Body* back = BackWheel();
+    const float push = 1 / back->GetInertia();
+    struct Case {
+        float front, back, expected;
+    };
+    const Case cases[] = {{-5, -10, 0},          {-0.2f, -10, push}, {0, -10, -10 + push},
+                          {0.3f, 20, 20 + push}, {0, 34, 34},        {5, -5, -5 + push}};
+    for (const Case& c : cases) {
+        front->SetAngularVelocity(c.front);
+        back->SetAngularVelocity(c.back);
+        m_car->BackWheelAngularImpulseCounterclockwise(1);
+        EXPECT_NEAR(back->GetAngularVelocity(), c.expected, 1e-4) << c.front << " " << c.back;
+        EXPECT_EQ(front->GetAngularVelocity(), c.front);
+    }
+}
+
 TEST_F(CarTest, HoldingTheBrakeOnAStoppedCarDrivesItBackwards) {
     MakeCar();
     SettleOnTheRoad();
