@@ -1,6 +1,7 @@
 #include "CCFileUtils.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <memory>
@@ -55,6 +56,9 @@ unsigned char* CCFileUtils::getFileData(const char* path, const char* mode,
                                         unsigned long* size) const {
     if (size) *size = 0;
     if (!path || !mode) return nullptr;
+    // A folder opens like a file on Linux but has no length to read.
+    struct stat info;
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
     std::FILE* file = std::fopen(path, "rb");
     if (!file) return nullptr;
     unsigned char* data = nullptr;

@@ -15,6 +15,13 @@ TEST(CCFileUtils, MissingFileGivesNullAndZeroSize) {
     EXPECT_EQ(size, 0u);
 }
 
+TEST(CCFileUtils, FolderGivesNullAndZeroSize) {
+    unsigned long size = 123;
+    unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData("/tmp", "r", &size);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(size, 0u);
+}
+
 TEST(CCFileUtils, WritablePathLiesUnderXdgDataHome) {
     char folder[] = "/tmp/ztk-xdg-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
