@@ -1,5 +1,7 @@
 #include "LandscapeManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +14,11 @@ const char* const kTerrainFile = "landscape/landscape.file";
 // Flat ground appended after the profile, one point per step.
 const float kFlatStep = 500.0f;
 const float kFlatHeight = 250.0f;
+
+// Past 2^24 px a float x no longer holds every whole pixel. Steps that add up
+// to more, either way, end the reading, so a broken file cannot make the
+// polyline and the height table grow without bound.
+const double kLongestTravel = 16777216.0;
 
 struct ControlPoint {
     int x;
@@ -143,8 +150,11 @@ void LandscapeManager::ReadLandscapeFromFile(float length) {
     int dx = 0;
     int y = 0;
     char separator = 0;
+    double travelled = 0.0;
     while (text.ReadInt(dx) && text.ReadSeparator(separator) && text.ReadInt(y)) {
         if (separator != ',') continue;
+        travelled += std::fabs(static_cast<double>(dx));
+        if (travelled > kLongestTravel) break;
         x = x + dx;
         controlPoints.push_back(b2Vec2(x, static_cast<float>(y)));
     }
@@ -217,12 +227,13 @@ void LandscapeManager::GenerateRandomLandscape(float length, float lowest, float
     std::rand();
     std::vector<b2Vec2> controlPoints;
     controlPoints.push_back(b2Vec2(0.0f, lowest + RandomUnit() * (highest - lowest)));
+    const float longestPossible = std::max(shortestStep, longestStep);
     float x = 0.0f;
     while (x <= length) {
-        const float step = shortestStep + RandomUnit() * (longestStep - shortestStep);
-        // A step that cannot move x would never reach the length.
-        if (!(x + step > x)) break;
-        x = x + step;
+        // When not even the longest step can move x, the length is never
+        // reached; a single step of 0 drawn among longer ones is taken.
+        if (!(x + longestPossible > x)) break;
+        x = x + (shortestStep + RandomUnit() * (longestStep - shortestStep));
         const float y = lowest + (highest - lowest) * RandomUnit();
         controlPoints.push_back(b2Vec2(x, y));
     }

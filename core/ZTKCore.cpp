@@ -767,6 +767,15 @@ float GroundAt(const std::vector<int>& heights, float x) {
     return GroundHeightAt(heights, x * 32) / 32.0f;
 }
 
+// Box2D stops the program on a polygon whose corners coincide or lie on one
+// line, which a track with a level stretch at height 0 or a step back gives.
+bool IsSolidTriangle(const b2Vec2 (&corners)[3]) {
+    const float slop2 = b2_linearSlop * b2_linearSlop;
+    for (int i = 0; i < 3; ++i)
+        if (!(b2DistanceSquared(corners[i], corners[(i + 1) % 3]) > slop2)) return false;
+    return std::fabs(b2Cross(corners[1] - corners[0], corners[2] - corners[0])) > slop2;
+}
+
 int CoinValue(int draw) {
     switch (draw) {
         case 2:
@@ -873,6 +882,7 @@ void ZTKCore::AddSegmentToPhysicRoad(b2Vec2 a, b2Vec2 b) {
     // Counter-clockwise with the segment as the upper edge; the left end lands
     // at vertex 1, which the road cutting reads.
     const b2Vec2 points[3] = {b, a, b2Vec2((a.x + b.x) / 2, std::min(a.y, b.y) / 2)};
+    if (!track::IsSolidTriangle(points)) return;  // a gap in the road, not a crash
     b2PolygonShape triangle;
     triangle.Set(points, 3);
     track::AddFixture(m_roadBody, triangle, 1.0f, false, track::kRoadGroup, FixtureTag::kRoad);

@@ -497,7 +497,8 @@ float ZTKWorldScene::GetFrontWheelW() {
 void ZTKWorldScene::OnClickMenuPause(CCObject*) {}
 
 void ZTKWorldScene::ApplicationWillEnterForeground() {
-    m_ground->LoadTexture(true);
+    // The hub knows the scene a frame before onEnter builds it.
+    if (m_ground) m_ground->LoadTexture(true);
 }
 
 void ZTKWorldScene::StopFollowAction() {

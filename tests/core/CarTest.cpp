@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Box2DAdapter.h"
@@ -223,6 +224,28 @@ TEST_F(CarTest, BrakeStopsTheFrontWheelAtOnceAndSlowsTheBackByImpulses) {
     EXPECT_NEAR(back->GetAngularVelocity(), -10 + 0.521f / back->GetInertia(), 1e-4);
 }
 
+// The back wheel's brake step asks the front wheel both times: a front wheel
+// still turning forward stops the back one, and one faster than 0.3 rad/s
+// also withholds the back wheel's impulse.
+TEST_F(CarTest, BackWheelBrakeStepReadsTheFrontWheel) {
+    MakeCar();
+    b2Body* front = FrontWheel();
+    b2Body* back = BackWheel();
+    const float push = 1 / back->GetInertia();
+    struct Case {
+        float front, back, expected;
+    };
+    const Case cases[] = {{-5, -10, 0},          {-0.2f, -10, push}, {0, -10, -10 + push},
+                          {0.3f, 20, 20 + push}, {0, 34, 34},        {5, -5, -5 + push}};
+    for (const Case& c : cases) {
+        front->SetAngularVelocity(c.front);
+        back->SetAngularVelocity(c.back);
+        m_car->BackWheelAngularImpulseCounterclockwise(1);
+        EXPECT_NEAR(back->GetAngularVelocity(), c.expected, 1e-4) << c.front << " " << c.back;
+        EXPECT_EQ(front->GetAngularVelocity(), c.front);
+    }
+}
+
 TEST_F(CarTest, HoldingTheBrakeOnAStoppedCarDrivesItBackwards) {
     MakeCar();
     SettleOnTheRoad();
@@ -340,4 +363,85 @@ TEST_F(CarTest, DestroyRemovesEveryBodyAndItsJoints) {
     m_car->Destroy();
     EXPECT_EQ(m_world->GetBodyCount(), 1);
     EXPECT_EQ(m_world->GetJointCount(), 0);
+}
+
+TEST_F(CarTest, PartsTakeTheCarsMaterialsAndTheSuspensionsSpringAndBounce) {
+    struct Case {
+        int car, tires, suspension;
+        float chassisFriction, chassisDensity, stripDensity, wheelFriction, wheelDensity;
+        float frontDamping;
+    };
+    const Case cases[] = {
+        {ZTKCarJeep, 1, 1, 0.75f, 0.3f, 0.2f, 0.65f, 0.8f, 0.5f},
+        {ZTKCarJeep, 5, 10, 0.75f, 0.3f, 0.2f, 0.65f + 0.15f * 4, 0.8f + 0.1f * 4, 0.5f},
+        {ZTKCarArmored, 3, 4, 1.0f, 0.5f, 0.6f, 0.6f + 0.22f * 2, 1.0f + 0.1f * 2, 0.5f},
+        {ZTKCarGhostRider, 10, 2, 0.75f, 0.4f, 0.4f, 0.8f + 0.18f * 9, 0.7f + 0.1f * 9, 0.5f},
+        {ZTKCarSafari, 7, 1, 0.75f, 0.3f, 0.2f, 10, 20, 0.5f},
+        {7, 7, 1, 0.75f, 0.3f, 0.2f, 0.2f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        m_hub->SetNumberOfCar(c.car);  // levels belong to the current car
+        SetLevels(1, 1, c.suspension, c.tires);
+        m_car.reset();
+        m_world.reset();
+        MakeCar(c.car);
+        const std::string which = std::to_string(c.car) + "/" + std::to_string(c.tires) + "/" +
+                                  std::to_string(c.suspension);
+        std::vector<b2Fixture*> fixtures;
+        for (b2Body* body = m_world->GetBodyList(); body; body = body->GetNext())
+            if (body->GetType() == b2_dynamicBody)
+                for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+                    fixtures.push_back(f);
+        ASSERT_EQ(fixtures.size(), 6u) << which;
+        for (b2Fixture* f : fixtures) {
+            EXPECT_EQ(f->GetFilterData().groupIndex, -1) << which;
+            EXPECT_EQ(f->GetFilterData().categoryBits, 1) << which;
+            EXPECT_EQ(f->GetFilterData().maskBits, 0xFFFF) << which;
+            EXPECT_FALSE(f->IsSensor()) << which;
+        }
+
+        b2Body* chassis = Chassis();
+        b2Fixture* strip = chassis->GetFixtureList();  // the newer of the two
+        b2Fixture* hull = strip->GetNext();
+        ASSERT_NE(hull, nullptr);
+        EXPECT_FLOAT_EQ(hull->GetFriction(), c.chassisFriction) << which;
+        EXPECT_FLOAT_EQ(hull->GetDensity(), c.chassisDensity) << which;
+        EXPECT_FLOAT_EQ(strip->GetFriction(), 0.2f) << which;
+        EXPECT_FLOAT_EQ(strip->GetDensity(), c.stripDensity) << which;
+        EXPECT_EQ(chassis->GetAngularDamping(), 0) << which;
+
+        for (b2Body* wheel : {FrontWheel(), BackWheel()}) {
+            EXPECT_NEAR(wheel->GetFixtureList()->GetFriction(), c.wheelFriction, 1e-5) << which;
+            EXPECT_NEAR(wheel->GetFixtureList()->GetDensity(), c.wheelDensity, 1e-5) << which;
+            EXPECT_EQ(wheel->GetFixtureList()->GetRestitution(), 0) << which;
+        }
+        EXPECT_EQ(FrontWheel()->GetAngularDamping(), c.frontDamping) << which;
+        EXPECT_EQ(BackWheel()->GetAngularDamping(), 0.5f) << which;
+
+        const float bounce = 0.1f * (c.suspension - 1);
+        b2Fixture* driver = BodyAt(m_car->GetBodyOfDriverPos())->GetFixtureList();
+        b2Fixture* head = BodyAt(m_car->GetHeadOfDriverPos())->GetFixtureList();
+        EXPECT_FLOAT_EQ(driver->GetRestitution(), 0.2f + bounce) << which;
+        EXPECT_FLOAT_EQ(driver->GetDensity(), 0.3f) << which;
+        EXPECT_FLOAT_EQ(driver->GetFriction(), 0.2f) << which;
+        EXPECT_FLOAT_EQ(head->GetRestitution(), 0.15f + bounce) << which;
+        EXPECT_FLOAT_EQ(head->GetDensity(), c.chassisDensity) << which;
+        EXPECT_FLOAT_EQ(head->GetFriction(), 0.2f) << which;
+
+        int wheelJoints = 0;
+        for (b2Joint* joint = m_world->GetJointList(); joint; joint = joint->GetNext()) {
+            if (joint->GetType() != e_wheelJoint) continue;
+            ++wheelJoints;
+            b2WheelJoint* spring = static_cast<b2WheelJoint*>(joint);
+            EXPECT_EQ(spring->GetBodyA(), chassis) << which;
+            float stiffness, damping;
+            b2LinearStiffness(stiffness, damping, 10.3f + 0.5f * c.suspension,
+                              0.57f + 0.1f * c.suspension, chassis, spring->GetBodyB());
+            EXPECT_FLOAT_EQ(spring->GetStiffness(), stiffness) << which;
+            EXPECT_FLOAT_EQ(spring->GetDamping(), damping) << which;
+            EXPECT_FALSE(spring->IsMotorEnabled()) << which;
+            EXPECT_FALSE(spring->GetCollideConnected()) << which;
+        }
+        EXPECT_EQ(wheelJoints, 2) << which;
+    }
 }

@@ -150,6 +150,10 @@ TEST_F(LandscapeManagerTest, ReaderRules) {
         {"second comma ends the reading", "0,250 500,,260 100,240", {{0, 250}}},
         {"decimal point ends the reading", "0,250 500,260.5 100,240", {{0, 250}, {500, 260}}},
         {"number too large ends the reading", "0,250 99999999999,260", {{0, 250}}},
+        {"steps beyond 2^24 px end the reading", "0,250 20000000,250 0,250", {{0, 250}}},
+        {"steps back count too",
+         "0,250 10000000,260 -10000000,250 100,240",
+         {{0, 250}, {10000000, 260}}},
         {"empty file", "", {}},
     };
     for (const FileCase& c : cases) {
@@ -279,6 +283,60 @@ TEST_F(LandscapeManagerTest, RandomProfileStaysWithinItsBounds) {
     LandscapeManager again;
     again.GenerateRandomLandscape(20000.0f, 200.0f, 400.0f, 100.0f, 600.0f);
     ExpectSamePolyline(again.GetLanscapeVector(), line);
+}
+
+// The control points the random profile must smooth, drawn as the generator
+// draws them: one draw thrown away, the first height, then per point the step
+// before the height.
+std::vector<b2Vec2> RandomControlPoints(float length, float lowest, float highest, float shortest,
+                                        float longest) {
+    auto unit = [] { return static_cast<float>(std::rand() & 0x7FFF) / 32767.0f; };
+    std::rand();
+    std::vector<b2Vec2> points = {b2Vec2(0.0f, lowest + unit() * (highest - lowest))};
+    float x = 0.0f;
+    while (x <= length) {
+        x = x + (shortest + unit() * (longest - shortest));
+        const float y = lowest + (highest - lowest) * unit();
+        points.push_back(b2Vec2(x, y));
+    }
+    return points;
+}
+
+// A seed whose first step draw is 0, so a shortest step of 0 gives a step of 0.
+unsigned int SeedWithZeroFirstStep() {
+    for (unsigned int seed = 1;; ++seed) {
+        std::srand(seed);
+        std::rand();
+        std::rand();
+        if ((std::rand() & 0x7FFF) == 0) return seed;
+    }
+}
+
+TEST_F(LandscapeManagerTest, RandomProfileDrawsStepThenHeight) {
+    const struct {
+        const char* name;
+        unsigned int seed;
+        float length, lowest, highest, shortest, longest;
+    } cases[] = {
+        {"varied steps", 99, 20000.0f, 200.0f, 400.0f, 40.0f, 600.0f},
+        {"a step of 0 is taken as it comes", SeedWithZeroFirstStep(), 5000.0f, 240.0f, 300.0f, 0.0f,
+         200.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::srand(c.seed);
+        std::vector<b2Vec2> points =
+            RandomControlPoints(c.length, c.lowest, c.highest, c.shortest, c.longest);
+        LandscapeManager expected;
+        expected.CalculateLandscape(points);
+        ASSERT_GT(expected.GetYbyXVector().size(), c.length - 2 * c.longest);
+
+        std::srand(c.seed);
+        LandscapeManager terrain;
+        terrain.GenerateRandomLandscape(c.length, c.lowest, c.highest, c.shortest, c.longest);
+        ExpectSamePolyline(terrain.GetLanscapeVector(), expected.GetLanscapeVector());
+        EXPECT_EQ(terrain.GetYbyXVector(), expected.GetYbyXVector());
+    }
 }
 
 TEST_F(LandscapeManagerTest, RandomProfileWithoutStepEnds) {

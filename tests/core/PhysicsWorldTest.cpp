@@ -356,3 +356,45 @@ TEST_F(PhysicsWorldTest, StreamingBeforeTheFirstStepDoesNothing) {
     g_ZTKCore->SetPhysicsRoadX0(0);
     EXPECT_EQ(world()->GetBodyCount(), 0);
 }
+
+// Box2D stops the program on a triangle that is a line or a point. A track
+// with a level stretch at height 0 or a point repeated (a step back in the
+// terrain file) leaves those pieces out of the road instead.
+TEST_F(PhysicsWorldTest, PiecesThatMakeNoTriangleAreLeftOutOfTheRoad) {
+    StartRun();
+    std::vector<b2Vec2>& track = g_ZTKCore->GetLandscapeVector();
+    track = {{0, 250}, {30, 250}, {30, 250}, {60, 250}, {90, 0}, {120, 0}, {150, 0}, {180, 250}};
+    for (float x = 210; x < 300000; x += 30) track.push_back(b2Vec2(x, 250));
+    g_ZTKCore->DoStep(kDt);
+
+    std::vector<float> ends = RoadLeftEnds();
+    std::reverse(ends.begin(), ends.end());
+    ASSERT_GE(ends.size(), 6u);
+    // The repeated point and the two pieces at height 0 are missing.
+    const std::vector<float> built = {0, 30, 60, 150, 180, 210};
+    for (size_t k = 0; k < built.size(); ++k) EXPECT_EQ(ends[k], built[k] / 32) << k;
+}
+
+// The draws of a row in their order: the gap, the count, then per coin the
+// value, which past 300 m is drawn a second time from the higher range.
+TEST_F(PhysicsWorldTest, ARowTakesItsCountAndValuesFromTheDrawsInOrder) {
+    for (int distance : {0, 301}) {
+        StartRun();
+        g_ZTKCore->DoStep(kDt);
+        g_ZTKCore->SetCurrentDistance(distance);
+        srand(2024);
+        g_ZTKCore->SetPhysicsRoadX0(CameraX());
+
+        srand(2024);
+        g_ZTKCore->Random(1000, 2000);
+        const int count = g_ZTKCore->Random(10, 25);
+        for (int j = 0; j < 25; ++j) {
+            ASSERT_EQ(g_ZTKCore->GetMonetIsActive(j), j < count) << distance << " " << j;
+            if (j >= count) continue;
+            int draw = g_ZTKCore->Random(1, 4);
+            if (distance > 300) draw = g_ZTKCore->Random(3, 5);
+            const int values[] = {25, 25, 50, 75, 100, 250};
+            EXPECT_EQ(g_ZTKCore->GetMonetNominal(j), values[draw]) << distance << " " << j;
+        }
+    }
+}

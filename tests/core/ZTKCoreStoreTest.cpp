@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "CCFileUtils.h"
 #include "CCGeometry.h"
+#include "LandscapeManager.h"
 #include "SaveFile.h"
 #include "ZTKCore.h"
 
@@ -359,6 +361,22 @@ TEST_F(ZTKCoreStoreTest, CarPicturesAndMotorNames) {
         EXPECT_STREQ(hub.GetFileNameMotorSound3(), c.motor[2]);
         EXPECT_STREQ(hub.GetFileNameManBody(), "img/car1_man_1_body.png");
         EXPECT_STREQ(hub.GetFileNameManHead(), "img/car1_man_1_head.png");
+    }
+}
+
+TEST_F(ZTKCoreStoreTest, TerrainSpans299DesignWidths) {
+    cocos2d::CCFileUtils::sharedFileUtils()->setResourceRootPath("app/native/Resources/");
+    ZTKCore& hub = HubWithMoney(0);
+    for (float designWidth : {1000.0f, 500.0f}) {
+        SCOPED_TRACE(designWidth);
+        hub.SetOriginalSizeScene(designWidth, 600);
+        hub.GenerateLandscape();
+        LandscapeManager expected;
+        expected.ReadLandscapeFromFile(299.0f * designWidth);
+        ASSERT_EQ(hub.GetLandscapeVector().size(), expected.GetLanscapeVector().size());
+        EXPECT_EQ(hub.GetLandscapeVector().front().x, 0.0f) << "the game's track, not flat ground";
+        EXPECT_EQ(hub.GetLandscapeVector().back().x, expected.GetLanscapeVector().back().x);
+        EXPECT_EQ(hub.GetYbyXVector(), expected.GetYbyXVector());
     }
 }
 

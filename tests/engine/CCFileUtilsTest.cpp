@@ -18,6 +18,13 @@ TEST(CCFileUtils, MissingFileGivesNullAndZeroSize) {
     EXPECT_EQ(size, 0u);
 }
 
+TEST(CCFileUtils, FolderGivesNullAndZeroSize) {
+    unsigned long size = 123;
+    unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData("/tmp", "r", &size);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(size, 0u);
+}
+
 TEST(CCFileUtils, WritablePathLiesUnderXdgDataHome) {
     char folder[] = "/tmp/ztk-xdg-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
@@ -57,16 +64,5 @@ TEST(CCFileUtils, GivesTheWholeFileAndNothingForAnEmptyOne) {
         delete[] data;
         std::remove(path.c_str());
     }
-    rmdir(folder);
-}
-
-TEST(CCFileUtils, FolderGivesNullAndZeroSize) {
-    char folder[] = "/tmp/ztk-folder-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    unsigned long size = 123;
-    unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(folder, "r", &size);
-    EXPECT_EQ(data, nullptr);
-    EXPECT_EQ(size, 0u);
-    delete[] data;
     rmdir(folder);
 }

@@ -44,6 +44,7 @@ TEST_F(ElementManagerTest, WrapsBackToItsStartFromEitherSideOfItsRange) {
     };
     const Case cases[] = {
         {1199, -199},  // still inside the left bound
+        {1200, -200},  // on the left bound: still inside
         {1201, 1000},  // past the left bound: back at the start
         {-1, 1000},    // moving right past the start: back at the start
     };
@@ -71,6 +72,8 @@ TEST_F(ElementManagerTest, StandsOnTheLowestGroundNearItsTrackColumn) {
         {400, {{519, 260}}, 260, "dip 19 columns right counts"},
         {400, {{520, 210}}, 300, "dip 20 columns right does not"},
         {-90, {{0, 100}, {10, 120}}, 120, "below column 20 only its own column"},
+        {-100, {{0, 140}}, 140, "column 0 is in the table"},
+        {-80, {{0, 90}}, 90, "from column 20 on the window is used"},
         {1880, {{1999, 50}}, 50, "window cut at the table's end"},
     };
     for (const Case& c : cases) {
@@ -106,6 +109,8 @@ TEST_F(ElementManagerTest, TakesANewHeightOnlyWhenItWraps) {
     ElementManager tree(-500, 100, 1, &m_sprite, -20, &heights, &cameraX);
     tree.DoStep(0);
     heights.assign(3000, 200);
+    tree.DoStep(0);  // resting on its start is no wrap
+    EXPECT_FLOAT_EQ(310, m_sprite->getPositionY());
     cameraX = 300;
     tree.DoStep(300);
     EXPECT_FLOAT_EQ(-200, m_sprite->getPositionX());

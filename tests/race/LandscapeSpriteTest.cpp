@@ -1,6 +1,9 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "CCFileUtils.h"
+#include "CCImage.h"
 #include "CCLayer.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
@@ -109,6 +112,7 @@ TEST_F(LandscapeSpriteTest, DrawsTheSegmentsFromTheFirstStartRightOfTheLeftMargi
         {500, {245}, 0, 29},       // track starting on screen: from its first segment
         {500, {700, 510}, 0, 38},  // back to the track's start: its first segment again
         {0, {1000, 810}, 23, 65},  // a segment starting exactly at the screen's edge is kept
+        {0, {1000, 980}, 29, 70},  // one starting exactly at the right margin is not drawn
     };
     for (const Case& c : cases) {
         LandscapeSprite* ground = LandscapeSprite::create();
@@ -176,6 +180,60 @@ TEST_F(LandscapeSpriteTest, DrawsTheGroundPictureWithItsGrassOnTop) {
     EXPECT_GT(soil.r, soil.g);
     ccColor4B grass = EngineHarness::pixelAt(ccp(500, RoadAt(points, 1300) - 2));
     EXPECT_GT(grass.g, grass.r);
+}
+
+// The picture lands 5 texels below the texture's centre; the texture repeats
+// along the track and clamps at the foot and the grass top.
+TEST_F(LandscapeSpriteTest, RendersTheGroundPictureFiveTexelsDownIntoARepeatingTexture) {
+    LandscapeSprite* ground = LandscapeSprite::create();
+    ground->Init(Wave(0, 3000));
+    const GLuint name = ground->getTexture()->getName();
+
+    std::vector<unsigned char> texels(512 * 512 * 4);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    ASSERT_EQ(GL_FRAMEBUFFER_COMPLETE, glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    glReadPixels(0, 0, 512, 512, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    glDeleteFramebuffers(1, &framebuffer);
+    // GL rows count from the bottom, v = 0.
+    auto alphaAt = [&](int x, int glRow) { return texels[(glRow * 512 + x) * 4 + 3]; };
+
+    CCImage picture;
+    const std::string file =
+        CCFileUtils::sharedFileUtils()->fullPathForFilename(g_ZTKCore->GetGroundTextureFileName());
+    ASSERT_TRUE(picture.initWithImageFile(file.c_str()));
+    ASSERT_EQ(512, picture.getWidth());
+    auto pictureAlpha = [&](int x, int row) { return picture.getData()[(row * 512 + x) * 4 + 3]; };
+
+    int varying = 0;
+    for (int x = 0; x < 512; x += 3) {
+        for (int glRow = 507; glRow < 512; ++glRow) EXPECT_EQ(0, alphaAt(x, glRow)) << x;
+        for (int row = 0; row < 80; ++row) {
+            ASSERT_NEAR(pictureAlpha(x, row), alphaAt(x, 506 - row), 2) << x << ", " << row;
+            if (pictureAlpha(x, row) != pictureAlpha(x, row + 1)) ++varying;
+        }
+        EXPECT_NEAR(pictureAlpha(x, 506), alphaAt(x, 0), 2) << x;
+    }
+    ASSERT_GT(varying, 100) << "the grass must have an outline for this test to see the shift";
+
+    ccGLBindTexture2D(name);
+    const struct {
+        GLenum parameter;
+        GLint value;
+    } parameters[] = {{GL_TEXTURE_MIN_FILTER, GL_LINEAR},
+                      {GL_TEXTURE_MAG_FILTER, GL_LINEAR},
+                      {GL_TEXTURE_WRAP_S, GL_REPEAT},
+                      {GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE}};
+    for (const auto& p : parameters) {
+        GLint value = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, p.parameter, &value);
+        EXPECT_EQ(p.value, value) << std::hex << p.parameter;
+    }
 }
 
 TEST_F(LandscapeSpriteTest, NothingIsDrawnBeforeTheFirstScroll) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "CCMenuItemSprite.h"
 #include "CCSpriteBatchNode.h"
 #include "CCTextureCache.h"
+#include "ElementManager.h"
 #include "RaceRun.h"
+#include "SimpleAudioEngine.h"
 #include "ZTKWorldScene.h"
 
 using namespace cocos2d;
@@ -322,6 +326,137 @@ TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundRendersTheGroundAgainAndPausesThe
     EXPECT_FALSE(s->m_followStopped);
     EXPECT_EQ(1u, s->m_worldNode->numberOfRunningActions());
     EXPECT_FALSE(s->m_followStarted);
+}
+
+TEST_F(ZTKWorldSceneTest, EnteringTheRunStartsMotorAndMusicAndListensToTouchesAndKeys) {
+    ZTKWorldScene* s = race_run::StartRun();
+    ASSERT_NE(nullptr, s);
+    CocosDenshion::SimpleAudioEngine* audio = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    std::vector<std::string> oneShots, loops;
+    for (const auto& effect : audio->liveEffects()) {
+        const std::string name = effect.path.substr(effect.path.rfind('/') + 1);
+        (effect.loop ? loops : oneShots).push_back(name);
+    }
+    EXPECT_EQ(std::vector<std::string>{"motor_start.wav"}, oneShots);
+    EXPECT_EQ(std::vector<std::string>{"motor_1_jeep.wav"}, loops) << "motor noise at 750 rpm";
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_TRUE(s->isTouchEnabled());
+    EXPECT_TRUE(s->isKeypadEnabled());
+}
+
+// Each mover is tried at its start, just inside its left bound and just past it.
+TEST_F(ZTKWorldSceneTest, SceneryMoversTakeTheirBoundsDivisorsAndGroundFromTheScene) {
+    ZTKWorldScene* s = race_run::StartRun();
+    ASSERT_NE(nullptr, s);
+    const std::vector<int>& heights = g_ZTKCore->GetYbyXVector();
+    // Where a tree stands: 20 px into the lowest ground within 20 columns of its own.
+    auto treeY = [&](int column, CCSprite* tree) {
+        const int low =
+            *std::min_element(heights.begin() + column - 20, heights.begin() + column + 20);
+        return static_cast<float>(low + tree->boundingBox().size.height / 2.0 - 20);
+    };
+    struct Case {
+        ElementManager* mover;
+        CCSprite* sprite;
+        float left, start, divisor;
+        bool onGround;
+        const char* what;
+    };
+    const Case cases[] = {
+        {s->m_cloudManager1, s->m_cloud1, -200, 1500, 2.5f, false, "cloud 1"},
+        {s->m_cloudManager2, s->m_cloud2, -200, 1200, 3.1f, false, "cloud 2"},
+        {s->m_cloudManager3, s->m_cloud3, -200, 1300, 3.8f, false, "cloud 3"},
+        {s->m_treeManager1, s->m_tree1, -333.33334f, 1300, 1, true, "tree 1"},
+        {s->m_treeManager2, s->m_tree2, -370.37036f, 1700, 1, true, "tree 2"},
+        {s->m_treeManager3, s->m_tree3, -454.54544f, 1800, 1, true, "tree 3"},
+        {s->m_treeManager4, s->m_tree4, -666.6667f, 1400, 1, true, "tree 4"},
+        {s->m_fogManager1, s->m_fog1, -550, 1550, 3, false, "fog 1"},
+        {s->m_fogManager2, s->m_fog2, -500, 1500, 4, false, "fog 2"},
+    };
+    const float margin = 0.01f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(nullptr, c.mover);
+        const float skyY = c.sprite->getPositionY();
+        s->m_cameraPixelX = 0;
+        c.mover->DoStep(1000);
+        EXPECT_TRUE(c.sprite->isVisible());
+        EXPECT_FLOAT_EQ(c.start, c.sprite->getPositionX());
+        const float startY = c.onGround ? treeY(static_cast<int>(c.start), c.sprite) : skyY;
+        EXPECT_FLOAT_EQ(startY, c.sprite->getPositionY());
+
+        const float inside = 1000 + (c.start - c.left - margin) * c.divisor;
+        c.mover->DoStep(inside);
+        EXPECT_NEAR(c.left + margin, c.sprite->getPositionX(), margin / 2);
+        EXPECT_FLOAT_EQ(startY, c.sprite->getPositionY());
+
+        s->m_cameraPixelX = 2000;
+        c.mover->DoStep(inside + 2 * margin * c.divisor);
+        EXPECT_FLOAT_EQ(c.start, c.sprite->getPositionX());
+        const float wrappedY =
+            c.onGround ? treeY(2000 + static_cast<int>(c.start), c.sprite) : skyY;
+        EXPECT_FLOAT_EQ(wrappedY, c.sprite->getPositionY());
+    }
+}
+
+// The cells of the sheet in the order its animation shows them.
+TEST_F(ZTKWorldSceneTest, FlagAndSplashesLoopThroughTheirCellsAtTwentyFramesASecond) {
+    ZTKWorldScene* s = race_run::StartRun();
+    ASSERT_NE(nullptr, s);
+    auto flagCell = [](int frame) { return CCRect(76 * (frame % 6), 127 * (frame / 6), 76, 127); };
+    auto sandCell = [](int frame) {
+        return CCRect(652 - 163 * (frame % 5), 435 - 87 * (frame / 5), 163, 87);
+    };
+    struct Case {
+        CCSprite* sprite;
+        int first, count;
+        std::function<CCRect(int)> cell;
+        const char* what;
+    };
+    const Case cases[] = {
+        {s->m_finishFlag, 0, 12, flagCell, "flag"}, {s->m_sand1, 10, 20, sandCell, "sand 1"},
+        {s->m_sand2, 10, 20, sandCell, "sand 2"},   {s->m_sand3, 0, 30, sandCell, "sand 3"},
+        {s->m_sand4, 0, 30, sandCell, "sand 4"},
+    };
+    // Two and a half loops of the longest animation.
+    const int frames = 225;
+    std::vector<std::vector<CCRect>> shown(std::size(cases));
+    for (int f = 0; f < frames; ++f) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const CCRect& rect = cases[i].sprite->getTextureRect();
+            if (shown[i].empty() || !shown[i].back().equals(rect)) shown[i].push_back(rect);
+        }
+        EngineHarness::stepFrame();
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        // 0.05 s a cell: a new one every third frame.
+        EXPECT_NEAR(frames / 3.0, shown[i].size(), 1.5);
+        for (size_t n = 0; n < shown[i].size(); ++n) {
+            const CCRect expected = c.cell(c.first + static_cast<int>(n) % c.count);
+            EXPECT_TRUE(expected.equals(shown[i][n]))
+                << "cell " << n << " at " << shown[i][n].origin.x << ", " << shown[i][n].origin.y;
+        }
+    }
+}
+
+// The scene is built on the frame after it was asked for; a window that comes
+// back in between finds nothing to render again yet.
+TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundBeforeTheSceneIsBuiltChangesNothing) {
+    g_ZTKCore->GenerateLandscape();
+    g_ZTKCore->ReInitWorld();
+    g_ZTKCore->GoToScene(ZTKSceneWorld);
+    ZTKWorldScene* s = g_ZTKCore->GetMainWorldScene();
+    ASSERT_NE(nullptr, s);
+    ASSERT_EQ(nullptr, s->m_ground);
+
+    g_ZTKCore->ApplicationWillEnterForeground();
+    EXPECT_FALSE(s->m_followStopped);
+
+    EngineHarness::stepFrame();
+    ASSERT_NE(nullptr, s->m_ground);
+    EXPECT_TRUE(glIsTexture(s->m_ground->getTexture()->getName()));
 }
 
 // Also writes the picture for a person to look at.

@@ -80,7 +80,7 @@ bool loopJoins(const Samples& s) {
     return true;
 }
 
-std::vector<std::string> trackProblems(const std::string& text, const TrackSpec& spec) {
+std::vector<std::string> trackProblems(const std::string& text, const TrackSpec& want) {
     std::vector<std::string> problems;
     static const std::regex entry("(-?[0-9]+),(-?[0-9]+)");
     std::istringstream words(text);
@@ -97,7 +97,7 @@ std::vector<std::string> trackProblems(const std::string& text, const TrackSpec&
         if (!points.empty() && dx < 30)
             problems.push_back("step shorter than 30 px at x " + std::to_string(x));
         x += dx;
-        if (y < spec.lowest || y > spec.highest)
+        if (y < want.lowest || y > want.highest)
             problems.push_back("height " + std::to_string(y) + " out of range at x " +
                                std::to_string(x));
         points.push_back({x, y});
@@ -106,11 +106,11 @@ std::vector<std::string> trackProblems(const std::string& text, const TrackSpec&
         problems.push_back("fewer than three entries");
         return problems;
     }
-    const long finishFrom = spec.length - kFinishFlatSpan;
-    if (points.back().x > spec.length - 1000 || points.back().x < finishFrom)
+    const long finishFrom = want.length - kFinishFlatSpan;
+    if (points.back().x > want.length - 1000 || points.back().x < finishFrom)
         problems.push_back("the last entry is not shortly before the track's end: x " +
                            std::to_string(points.back().x));
-    const double climbLimit = std::tan(spec.steepestClimbDegrees * M_PI / 180.0);
+    const double climbLimit = std::tan(want.steepestClimbDegrees * M_PI / 180.0);
     for (size_t i = 1; i < points.size(); ++i) {
         const Point& a = points[i - 1];
         const Point& b = points[i];

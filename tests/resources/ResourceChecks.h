@@ -32,6 +32,6 @@ bool hasNoClicks(const Samples& s);
 bool loopJoins(const Samples& s);
 
 // What is wrong with a terrain file's text, one line each; empty when sound.
-std::vector<std::string> trackProblems(const std::string& text, const TrackSpec& spec);
+std::vector<std::string> trackProblems(const std::string& text, const TrackSpec& want);
 
 }  // namespace resource_checks

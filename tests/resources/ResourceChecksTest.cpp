@@ -44,7 +44,7 @@ struct TrackCase {
 };
 
 TEST(TrackCheck, ReportsEachFault) {
-    const TrackSpec spec{"track", 20000, 220, 2000, 25.0f};
+    const TrackSpec want{"track", 20000, 220, 2000, 25.0f};
     const TrackCase cases[] = {
         {"0,250 1500,250 500,300 500,250 16000,250", nullptr},
         {"100,250 1400,250 500,300 500,250 16000,250", "does not start at x 0"},
@@ -56,7 +56,7 @@ TEST(TrackCheck, ReportsEachFault) {
         {"0,250 1500,250 500;300 500,250 16000,250", "not a \"dx,y\""},
     };
     for (const auto& c : cases) {
-        auto problems = resource_checks::trackProblems(c.text, spec);
+        auto problems = resource_checks::trackProblems(c.text, want);
         if (!c.problem) {
             EXPECT_TRUE(problems.empty())
                 << c.text << ": " << (problems.empty() ? "" : problems[0]);

@@ -193,27 +193,27 @@ TEST_F(Resources, SoundsDecodeWithTheLengthAndLoopOfTheirRole) {
     Uint16 format = 0;
     ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
     ASSERT_EQ(format, AUDIO_S16SYS);
-    for (const auto& spec : list.sounds) {
-        Mix_Chunk* chunk = Mix_LoadWAV((root + spec.path).c_str());
+    for (const auto& want : list.sounds) {
+        Mix_Chunk* chunk = Mix_LoadWAV((root + want.path).c_str());
         if (!chunk) {
-            ADD_FAILURE() << spec.path << ": does not decode: " << Mix_GetError();
+            ADD_FAILURE() << want.path << ": does not decode: " << Mix_GetError();
             continue;
         }
         resource_checks::Samples s{reinterpret_cast<const int16_t*>(chunk->abuf),
                                    chunk->alen / (sizeof(int16_t) * channels), channels};
         float seconds = float(s.frames) / rate;
-        EXPECT_LE(seconds, spec.maxSeconds) << spec.path;
-        EXPECT_GE(seconds, spec.minSeconds) << spec.path;
+        EXPECT_LE(seconds, want.maxSeconds) << want.path;
+        EXPECT_GE(seconds, want.minSeconds) << want.path;
         int peak = resource_checks::peak(s);
-        EXPECT_LT(peak, kFullScale * 98 / 100) << spec.path << ": peak at full scale";
-        EXPECT_GT(peak, kFullScale / 20) << spec.path << ": nearly silent";
-        EXPECT_TRUE(resource_checks::hasNoClicks(s)) << spec.path << ": clicks somewhere inside";
-        if (spec.loop) {
+        EXPECT_LT(peak, kFullScale * 98 / 100) << want.path << ": peak at full scale";
+        EXPECT_GT(peak, kFullScale / 20) << want.path << ": nearly silent";
+        EXPECT_TRUE(resource_checks::hasNoClicks(s)) << want.path << ": clicks somewhere inside";
+        if (want.loop) {
             EXPECT_TRUE(resource_checks::loopJoins(s))
-                << spec.path << ": the loop's end jumps to its start";
+                << want.path << ": the loop's end jumps to its start";
         } else {
             EXPECT_TRUE(resource_checks::startsAndEndsQuietly(s))
-                << spec.path << ": starts or ends with a click";
+                << want.path << ": starts or ends with a click";
         }
         Mix_FreeChunk(chunk);
     }
@@ -223,11 +223,11 @@ TEST_F(Resources, SoundsDecodeWithTheLengthAndLoopOfTheirRole) {
 
 TEST_F(Resources, TrackIsWellFormedAndClimbable) {
     ASSERT_FALSE(list.tracks.empty());
-    for (const auto& spec : list.tracks) {
-        std::string text = readText(spec.path);
-        ASSERT_FALSE(text.empty()) << spec.path << ": missing or empty";
-        for (const auto& problem : resource_checks::trackProblems(text, spec))
-            ADD_FAILURE() << spec.path << ": " << problem;
+    for (const auto& want : list.tracks) {
+        std::string text = readText(want.path);
+        ASSERT_FALSE(text.empty()) << want.path << ": missing or empty";
+        for (const auto& problem : resource_checks::trackProblems(text, want))
+            ADD_FAILURE() << want.path << ": " << problem;
     }
 }
 
