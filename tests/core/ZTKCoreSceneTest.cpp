@@ -25,19 +25,48 @@ bool g_probed = false;
 ZTKWorldScene* g_sceneDuringConstruction = reinterpret_cast<ZTKWorldScene*>(1);
 }  // namespace
 
-void* operator new(std::size_t size) {
+namespace {
+void* Allocate(std::size_t size) {
     if (g_probeArmed && size == sizeof(GUIBase)) {
         g_probeArmed = false;
         g_probed = true;
         g_sceneDuringConstruction = g_ZTKCore->GetMainWorldScene();
     }
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+// Every form is replaced, so that whatever one form allocates another may free.
+void* operator new(std::size_t size) {
+    if (void* p = Allocate(size)) return p;
     throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
 }
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 
