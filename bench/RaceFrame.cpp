@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "../tests/race/RaceRun.h"
+#include "RaceRun.h"
 
 using ztk_test::EngineHarness;
 

@@ -1,17 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "Car.h"
-#include "EngineHarness.h"
-#include "ZTKCore.h"
-#include "ZTKWorldScene.h"
+#include "RaceRun.h"
 
 namespace {
 
 void StartRun() {
-    g_ZTKCore->GenerateLandscape();
-    g_ZTKCore->ReInitWorld();
-    g_ZTKCore->GoToScene(ZTKSceneWorld);
-    ztk_test::EngineHarness::stepFrame();
+    race_run::StartRun();
     g_ZTKCore->DoStep(ztk_test::EngineHarness::kFrameDt);
 }
 
@@ -22,16 +16,13 @@ void PhysicsFrame(benchmark::State& state) {
         state.SkipWithError("no GL context");
         return;
     }
-    if (!g_ZTKCore) {
-        g_ZTKCore = new ZTKCore();
-        g_ZTKCore->Init();
-    }
+    if (!g_ZTKCore) race_run::StartHub();
     StartRun();
     int frames = 0;
     for (auto _ : state) {
         Car* car = g_ZTKCore->GetCarPtr();
         g_ZTKCore->DoStep(ztk_test::EngineHarness::kFrameDt);
-        g_ZTKCore->SetPhysicsRoadX0(car->GetFrontWheelPos().x * 32 - 300);
+        g_ZTKCore->SetPhysicsRoadX0(race_run::CameraX());
         car->PedalGasPush();
         // A minute of driving, then a fresh run, so the track stays representative.
         if (++frames == 3600) {

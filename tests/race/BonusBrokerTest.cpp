@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "../core/RaceRun.h"
 #include "BonusBroker.h"
+#include "RaceRun.h"
 
 using ztk_test::RaceRunTest;
 
