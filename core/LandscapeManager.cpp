@@ -11,7 +11,7 @@ namespace {
 
 const char* const kTerrainFile = "landscape/landscape.file";
 
-// Flat ground appended after the profile, one point per step.
+// Flat ground after the profile, one point per step.
 const float kFlatStep = 500.0f;
 const float kFlatHeight = 250.0f;
 
@@ -122,6 +122,14 @@ class TerrainText {
     size_t m_pos = 0;
 };
 
+// Appends flat ground after the profile's last x until it is past `until`.
+void AppendFlatGround(std::vector<b2Vec2>& points, float x, float until) {
+    while (until >= x) {
+        x = x + kFlatStep;
+        points.push_back(b2Vec2(x, kFlatHeight));
+    }
+}
+
 float RandomUnit() {
     return static_cast<float>(std::rand() & 0x7FFF) / 32767.0f;
 }
@@ -158,10 +166,7 @@ void LandscapeManager::ReadLandscapeFromFile(float length) {
         x = x + dx;
         controlPoints.push_back(b2Vec2(x, static_cast<float>(y)));
     }
-    while (length >= x) {
-        x = x + kFlatStep;
-        controlPoints.push_back(b2Vec2(x, kFlatHeight));
-    }
+    AppendFlatGround(controlPoints, x, length);
     CalculateLandscape(controlPoints);
 }
 
@@ -214,11 +219,7 @@ void LandscapeManager::GenerateManualLandscape(float length) {
     for (const ControlPoint& point : kManualProfile) {
         controlPoints.push_back(b2Vec2(static_cast<float>(point.x), static_cast<float>(point.y)));
     }
-    float x = controlPoints.back().x;
-    while (length + 501.0f >= x) {
-        x = x + kFlatStep;
-        controlPoints.push_back(b2Vec2(x, kFlatHeight));
-    }
+    AppendFlatGround(controlPoints, controlPoints.back().x, length + 501.0f);
     CalculateLandscape(controlPoints);
 }
 
