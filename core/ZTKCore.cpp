@@ -1,8 +1,10 @@
 #include "ZTKCore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 
 #include "CCDirector.h"
 #include "CCEGLView.h"
@@ -10,7 +12,9 @@
 #include "CCGeometry.h"
 #include "CCScene.h"
 #include "Car.h"
+#include "FixtureTags.h"
 #include "GUIBase.h"
+#include "GroundHeight.h"
 #include "LandscapeManager.h"
 #include "SimpleAudioEngine.h"
 #include "ZTKMainMenu.h"
@@ -694,22 +698,12 @@ const char* ZTKCore::GetFileNameMotorSound2() {
 const char* ZTKCore::GetFileNameMotorSound3() {
     return MotorFile(m_carNumber, 2);
 }
-// ---------------------------------------------------------------------------
-// Physics world, track streaming and the car of a run.
 
-#include <algorithm>
-#include <cstdlib>
-
-#include "Box2DAdapter.h"
-#include "Car.h"
-#include "FixtureTags.h"
-#include "GroundHeight.h"
-#include "ZTKWorldScene.h"
+// Physics world, track streaming and the car of a run
 
 namespace track {
 
 const float kMetresPerPixel = 0.03125f;
-const int kCoinSlots = 25;
 const int16 kRoadGroup = -2;
 const int16 kWallGroup = -3;
 
@@ -818,7 +812,7 @@ void ZTKCore::InitWorld() {
             delete m_car;
             m_car = nullptr;
         }
-        std::fill(m_coinBodies, m_coinBodies + track::kCoinSlots, nullptr);
+        std::fill(std::begin(m_coinBodies), std::end(m_coinBodies), nullptr);
         m_roadBody = nullptr;
         m_leftWallBody = nullptr;
         m_rightWallBody = nullptr;
