@@ -1000,9 +1000,7 @@ bool ZTKCore::GetMonetAndCarContact(unsigned int i) {
     for (b2ContactEdge* edge = coin->GetContactList(); edge; edge = edge->next) {
         if (GetFixtureTag(edge->contact->GetFixtureA()) == FixtureTag::kCar &&
             FixtureTag::IsCoin(GetFixtureTag(edge->contact->GetFixtureB()))) {
-            const int value = GetMonetNominal(i);
-            m_money += value;
-            m_runCoins += value;
+            AddMoney(GetMonetNominal(i));
             SetBodyActive(coin, false);
             return true;
         }
