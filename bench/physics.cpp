@@ -20,10 +20,8 @@ void PhysicsFrame(benchmark::State& state) {
     StartRun();
     int frames = 0;
     for (auto _ : state) {
-        Car* car = g_ZTKCore->GetCarPtr();
-        g_ZTKCore->DoStep(ztk_test::EngineHarness::kFrameDt);
-        g_ZTKCore->SetPhysicsRoadX0(race_run::CameraX());
-        car->PedalGasPush();
+        race_run::PhysicsStep();
+        g_ZTKCore->GetCarPtr()->PedalGasPush();
         // A minute of driving, then a fresh run, so the track stays representative.
         if (++frames == 3600) {
             state.PauseTiming();

@@ -178,8 +178,7 @@ TEST_F(PhysicsWorldTest, CanisterJumpsToTheRoadsEndEvery225Metres) {
 TEST_F(PhysicsWorldTest, CoinRowsStandAtTheRoadsEnd150PxApartWithTheirValues) {
     StartRun();
     srand(12345);
-    g_ZTKCore->DoStep(kDt);
-    g_ZTKCore->SetPhysicsRoadX0(CameraX());
+    PhysicsFrame();
 
     std::set<int> earlyValues, lateValues;
     int rows = 0;
@@ -210,8 +209,7 @@ TEST_F(PhysicsWorldTest, CoinRowsStandAtTheRoadsEnd150PxApartWithTheirValues) {
 
 TEST_F(PhysicsWorldTest, NextRowWaitsUntilTheRoadPassedTheLastCoinBy125MetresAndAGap) {
     StartRun();
-    g_ZTKCore->DoStep(kDt);
-    g_ZTKCore->SetPhysicsRoadX0(CameraX());
+    PhysicsFrame();
     int count = 0;
     while (count < 25 && g_ZTKCore->GetMonetIsActive(count)) ++count;
     const float lastCoin = g_ZTKCore->GetMonetX(count - 1);
@@ -263,8 +261,7 @@ TEST_F(PhysicsWorldTest, StepIsAtMostOneSixtiethAndExactlyThatAfterAPause) {
 
 TEST_F(PhysicsWorldTest, CanisterIsPickedUpByTheCarBodyButNeverByAWheelAlone) {
     StartRun();
-    g_ZTKCore->DoStep(kDt);
-    g_ZTKCore->SetPhysicsRoadX0(CameraX());
+    PhysicsFrame();
     EXPECT_FALSE(g_ZTKCore->IsCanisterAndCarContact());
     b2Body* canister = CanisterBody();
 
@@ -287,8 +284,7 @@ TEST_F(PhysicsWorldTest, CanisterIsPickedUpByTheCarBodyButNeverByAWheelAlone) {
 
 TEST_F(PhysicsWorldTest, ACoinIsPaidOnceToTheCarThatTouchesIt) {
     StartRun();
-    g_ZTKCore->DoStep(kDt);
-    g_ZTKCore->SetPhysicsRoadX0(CameraX());
+    PhysicsFrame();
     b2Body* coin = nullptr;
     for (b2Body* body : BodiesInCreationOrder())
         if ((TagOf(body) & 0x2A00) == 0x2A00 && (TagOf(body) >> 16) == 3) coin = body;
@@ -332,8 +328,7 @@ TEST_F(PhysicsWorldTest, ReInitWorldTearsTheRunDownToAnEmptyWorld) {
 TEST_F(PhysicsWorldTest, OutsideWorldOneACoinRowStandsOnOnePoint) {
     g_ZTKCore->SetNumberOfWorld(ZTKWorldIce);
     StartRun();
-    g_ZTKCore->DoStep(kDt);
-    g_ZTKCore->SetPhysicsRoadX0(CameraX());
+    PhysicsFrame();
     EXPECT_EQ(g_ZTKCore->GetMonetsRadius(), 0);
     ASSERT_TRUE(g_ZTKCore->GetMonetIsActive(0));
     for (int j = 1; j < 10; ++j) EXPECT_EQ(g_ZTKCore->GetMonetX(j), g_ZTKCore->GetMonetX(0)) << j;

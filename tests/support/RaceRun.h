@@ -40,6 +40,12 @@ inline float CameraX() {
     return car ? car->GetFrontWheelPos().x * 32 - 0.6f * g_ZTKCore->GetHalfWidth() : 0;
 }
 
+// A frame's physics: the world step, then the road streamed around the camera.
+inline void PhysicsStep(float dt = ztk_test::EngineHarness::kFrameDt) {
+    g_ZTKCore->DoStep(dt);
+    g_ZTKCore->SetPhysicsRoadX0(CameraX());
+}
+
 inline void Place(cocos2d::CCSprite* sprite, const b2Vec2& position, float angle, float camera) {
     sprite->setPosition(cocos2d::ccp(position.x * 32 - camera, position.y * 32));
     sprite->setRotation(-angle * 57.29578f);
@@ -89,10 +95,7 @@ class RaceRunTest : public EngineTest {
 
     float CameraX() { return race_run::CameraX(); }
 
-    void PhysicsFrame(float dt = kDt) {
-        g_ZTKCore->DoStep(dt);
-        g_ZTKCore->SetPhysicsRoadX0(CameraX());
-    }
+    void PhysicsFrame(float dt = kDt) { race_run::PhysicsStep(dt); }
 
     Car* car() { return g_ZTKCore->GetCarPtr(); }
     b2World* world() { return g_ZTKCore->GetWorld(); }
