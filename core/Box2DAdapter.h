@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-// Fixtures carry an int tag in their user data; the game identifies what it
-// hit by that number alone.
+// User data is a struct now; the tag lives in its pointer field.
 inline void SetFixtureTag(b2FixtureDef& def, int tag) {
     def.userData.pointer = static_cast<uintptr_t>(static_cast<intptr_t>(tag));
 }
