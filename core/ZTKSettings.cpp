@@ -206,15 +206,13 @@ void ZTKSettings::SetMusicStatus(bool on) {
 }
 
 void ZTKSettings::SetCarNumber(int car) {
-    m_values[kCarKey] = car;
     AddBit(kOwnedCarsKey, car);
-    SaveToFile();
+    SetValue(kCarKey, car);
 }
 
 void ZTKSettings::SetWorldNumber(int world) {
-    m_values[kWorldKey] = world;
     AddBit(kOwnedWorldsKey, world);
-    SaveToFile();
+    SetValue(kWorldKey, world);
 }
 
 void ZTKSettings::SetUpdAwdLevel(int level, int car) {
