@@ -12,10 +12,8 @@ AppDelegate::AppDelegate() {
 
 AppDelegate::~AppDelegate() {
     SimpleAudioEngine::sharedEngine()->end();
-    if (g_ZTKCore) {
-        delete g_ZTKCore;
-        g_ZTKCore = nullptr;
-    }
+    delete g_ZTKCore;
+    g_ZTKCore = nullptr;
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
