@@ -152,9 +152,7 @@ void ZTKCore::Init() {
     director->setOpenGLView(view);
     const cocos2d::CCSize frame = view->getFrameSize();
     SetOriginalSizeScene(1000, 600);
-    m_displayWidth = frame.width;
-    m_displayHeight = frame.height;
-    CalculateScaleFactor();
+    SetDispalaySize(frame.width, frame.height);
     view->setDesignResolutionSize(m_designWidth, m_designHeight, cocos2d::kResolutionNoBorder);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
