@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "LittleEndian.h"
+
 namespace {
 
 inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) {
@@ -26,26 +28,13 @@ inline void Step(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, ui
     a = RotateLeft(a + Round(b, c, d) + x + t, s) + b;
 }
 
-inline uint32_t LittleEndianWord(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-inline void PutLittleEndian(unsigned char* p, uint32_t v) {
-    p[0] = static_cast<unsigned char>(v);
-    p[1] = static_cast<unsigned char>(v >> 8);
-    p[2] = static_cast<unsigned char>(v >> 16);
-    p[3] = static_cast<unsigned char>(v >> 24);
-}
-
-// Transforms whole 64-byte blocks; reads bytes one by one, so any alignment
-// and byte order will do.
+// Transforms whole 64-byte blocks.
 const unsigned char* body(MD5_CTX* ctx, const void* data, unsigned long size) {
     const unsigned char* p = static_cast<const unsigned char*>(data);
     uint32_t a = ctx->a, b = ctx->b, c = ctx->c, d = ctx->d;
     uint32_t* x = ctx->block;
     for (; size >= 64; size -= 64, p += 64) {
-        for (int i = 0; i < 16; ++i) x[i] = LittleEndianWord(p + 4 * i);
+        for (int i = 0; i < 16; ++i) x[i] = ReadLittleEndian32(p + 4 * i);
         const uint32_t sa = a, sb = b, sc = c, sd = d;
 
         Step<F>(a, b, c, d, x[0], 0xd76aa478, 7);
@@ -180,13 +169,13 @@ void MD5_Final(unsigned char* result, MD5_CTX* ctx) {
     std::memset(&ctx->buffer[used], 0, free - 8);
 
     ctx->lo <<= 3;
-    PutLittleEndian(&ctx->buffer[56], ctx->lo);
-    PutLittleEndian(&ctx->buffer[60], ctx->hi);
+    WriteLittleEndian32(&ctx->buffer[56], ctx->lo);
+    WriteLittleEndian32(&ctx->buffer[60], ctx->hi);
     body(ctx, ctx->buffer, 64);
 
-    PutLittleEndian(&result[0], ctx->a);
-    PutLittleEndian(&result[4], ctx->b);
-    PutLittleEndian(&result[8], ctx->c);
-    PutLittleEndian(&result[12], ctx->d);
+    WriteLittleEndian32(&result[0], ctx->a);
+    WriteLittleEndian32(&result[4], ctx->b);
+    WriteLittleEndian32(&result[8], ctx->c);
+    WriteLittleEndian32(&result[12], ctx->d);
     std::memset(ctx, 0, sizeof(*ctx));
 }

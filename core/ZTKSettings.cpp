@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "CCFileUtils.h"
+#include "LittleEndian.h"
 
 namespace {
 
@@ -47,17 +48,11 @@ int BestDistanceKey(int world) {
 }
 
 void PutValue(unsigned char* p, int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    p[0] = static_cast<unsigned char>(v);
-    p[1] = static_cast<unsigned char>(v >> 8);
-    p[2] = static_cast<unsigned char>(v >> 16);
-    p[3] = static_cast<unsigned char>(v >> 24);
+    WriteLittleEndian32(p, static_cast<uint32_t>(value));
 }
 
 int32_t TakeValue(const unsigned char* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                (static_cast<uint32_t>(p[2]) << 16) |
-                                (static_cast<uint32_t>(p[3]) << 24));
+    return static_cast<int32_t>(ReadLittleEndian32(p));
 }
 
 bool WriteAll(int fd, const unsigned char* data, size_t size) {
