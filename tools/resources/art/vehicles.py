@@ -12,11 +12,11 @@ from PIL import Image
 from . import kit
 from .kit import Ellipse, Line, Poly, Rect, ink, flat
 
-# Wheel centres in body-picture pixels (x, y from the top); they follow from
-# the body and wheel sizes through the car constants, see assembly().
+# Wheel centres and radii of the jeep-shaped bodies in body-picture pixels
+# (x, y from the top), where their arches are cut; they follow from the body
+# and wheel sizes through the car constants, see assembly(). The armoured and
+# ghost bodies cut no arches.
 JEEP_WHEELS = ((157.0, 115.4, 36), (47.0, 115.4, 36))
-ARMORED_WHEELS = ((168.3, 90.5, 42), (51.7, 90.5, 42))
-GHOST_WHEELS = ((187.0, 82.4, 40), (33.0, 84.7, 42))
 
 
 def render(draw, w, h, unit=1.0, ss=4):
