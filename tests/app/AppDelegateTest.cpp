@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
+#include "../core/TempFolder.h"
 #include "AppDelegate.h"
 #include "EngineHarness.h"
 #include "GUIBase.h"
@@ -24,8 +24,7 @@ class AppDelegateTest : public ::testing::Test {
         return dynamic_cast<GUIBase*>(scene->getChildren()->objectAtIndex(0));
     }
     static std::string SavedBytes() {
-        std::ifstream in(ztk_test::EngineHarness::dataHome() + "/ztk/data.data", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return ReadFile(ztk_test::EngineHarness::dataHome() + "/ztk/data.data");
     }
 };
 

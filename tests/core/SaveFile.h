@@ -47,10 +47,7 @@ class SaveFolderTest : public ::testing::Test {
         ASSERT_FALSE(m_folder.empty());
     }
     std::string SavePath() const { return m_folder + "data.data"; }
-    std::string SavedBytes() const {
-        std::ifstream in(SavePath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string SavedBytes() const { return ReadFile(SavePath()); }
     int32_t SavedValueAt(size_t offset) const { return SaveValueAt(SavedBytes(), offset); }
     void WriteSave(const std::string& bytes) const {
         std::ofstream(SavePath(), std::ios::binary) << bytes;

@@ -3,7 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <vector>
+
+// The whole file; empty when it cannot be read.
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // A fresh folder under /tmp for one test, removed with its contents.
 class TempFolder {
@@ -21,10 +26,7 @@ class TempFolder {
         std::system(("mkdir -p \"$(dirname '" + m_path + "/" + name + "')\"").c_str());
         std::ofstream(m_path + "/" + name, std::ios::binary) << bytes;
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(m_path + "/" + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string Read(const std::string& name) const { return ReadFile(m_path + "/" + name); }
 
   private:
     std::string m_path;

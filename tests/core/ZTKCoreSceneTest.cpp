@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <string>
 
@@ -89,8 +88,7 @@ class ZTKCoreSceneTest : public ztk_test::EngineTest {
         return dynamic_cast<CCLayer*>(scene->getChildren()->objectAtIndex(0));
     }
     static int SavedMoney() {
-        std::ifstream in(ztk_test::EngineHarness::dataHome() + "/ztk/data.data", std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes = ReadFile(ztk_test::EngineHarness::dataHome() + "/ztk/data.data");
         return bytes.size() == 128 ? SaveValueAt(bytes, 4) : -1;
     }
 };
