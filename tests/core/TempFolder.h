@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 // The whole file; empty when it cannot be read.
 inline std::string ReadFile(const std::string& path) {
@@ -18,13 +20,16 @@ class TempFolder {
         m_path = mkdtemp(pattern) ? pattern : "";
     }
     ~TempFolder() {
-        if (!m_path.empty()) std::system(("rm -rf '" + m_path + "'").c_str());
+        std::error_code ignored;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
     }
     const std::string& Path() const { return m_path; }
 
     void Write(const std::string& name, const std::string& bytes) const {
-        std::system(("mkdir -p \"$(dirname '" + m_path + "/" + name + "')\"").c_str());
-        std::ofstream(m_path + "/" + name, std::ios::binary) << bytes;
+        const std::filesystem::path file = m_path + "/" + name;
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+        std::ofstream(file, std::ios::binary) << bytes;
     }
     std::string Read(const std::string& name) const { return ReadFile(m_path + "/" + name); }
 
