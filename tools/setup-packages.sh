@@ -12,7 +12,7 @@ packages=(
     libbox2d-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 generator_packages=(
-    python3 python3-pil python3-numpy librsvg2-bin sox lame
+    python3 python3-pil python3-numpy sox lame
     fonts-dejavu-core fonts-comic-neue
 )
 
