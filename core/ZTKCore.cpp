@@ -456,17 +456,6 @@ const char* const kEffectFiles[] = {
     "sound/back_flip.mp3", "sound/level.mp3",    "sound/crunch.wav",      "sound/air_times.wav",
 };
 const char* const kMusicFile = "sound/bg.wav";
-// Each car's motor loops, from low to high revs.
-const char* const kMotorFiles[][3] = {
-    {"sound/motor_1_jeep.wav", "sound/motor_2_jeep.wav", "sound/motor_3_jeep.wav"},
-    {"sound/motor_1_armored.wav", "sound/motor_2_armored.wav", "sound/motor_3_armored.wav"},
-    {"sound/motor_1_safari.wav", "sound/motor_2_safari.wav", "sound/motor_3_safari.wav"},
-    {"sound/motor_1_sport.wav", "sound/motor_2_sport.wav", "sound/motor_3_sport.wav"},
-};
-
-const char* MotorFile(int car, int layer) {
-    return car >= ZTKCarJeep && car <= ZTKCarGhostRider ? kMotorFiles[car - 1][layer] : "";
-}
 
 SimpleAudioEngine* Audio() {
     return SimpleAudioEngine::sharedEngine();
@@ -553,11 +542,40 @@ bool ZTKCore::GetMusicStatus() {
 }
 
 void ZTKCore::PreloadSound() {
-    for (const char* file : kEffectFiles) Audio()->preloadEffect(FullPath(file).c_str());
-    for (const auto& loops : kMotorFiles) {
-        for (const char* file : loops) Audio()->preloadEffect(FullPath(file).c_str());
+    const char* const files[] = {
+        "sound/canister.wav",
+        "sound/monet.wav",
+        "sound/motor_start.wav",
+        "sound/motor_stop.wav",
+        "sound/monets_1.mp3",
+        "sound/monets_2.wav",
+        "sound/menu.wav",
+        "sound/motor_1_jeep.wav",
+        "sound/motor_2_jeep.wav",
+        "sound/motor_3_jeep.wav",
+        "sound/motor_1_armored.wav",
+        "sound/motor_2_armored.wav",
+        "sound/motor_3_armored.wav",
+        "sound/motor_1_safari.wav",
+        "sound/motor_2_safari.wav",
+        "sound/motor_3_safari.wav",
+        "sound/motor_1_sport.wav",
+        "sound/motor_2_sport.wav",
+        "sound/motor_3_sport.wav",
+        kMusicFile,
+        "sound/flip.wav",
+        "sound/back_flip.mp3",
+        "sound/level.mp3",
+        "sound/crunch.wav",
+        "sound/air_times.wav",
+    };
+    for (const char* file : files) {
+        if (file == kMusicFile) {
+            Audio()->preloadBackgroundMusic(FullPath(file).c_str());
+        } else {
+            Audio()->preloadEffect(FullPath(file).c_str());
+        }
     }
-    Audio()->preloadBackgroundMusic(FullPath(kMusicFile).c_str());
 }
 
 // Asset names
@@ -688,13 +706,16 @@ const char* ZTKCore::GetFileNameManHead() {
     return "img/car1_man_1_head.png";
 }
 const char* ZTKCore::GetFileNameMotorSound1() {
-    return MotorFile(m_carNumber, 0);
+    return ByCar(m_carNumber, "sound/motor_1_jeep.wav", "sound/motor_1_armored.wav",
+                 "sound/motor_1_safari.wav", "sound/motor_1_sport.wav");
 }
 const char* ZTKCore::GetFileNameMotorSound2() {
-    return MotorFile(m_carNumber, 1);
+    return ByCar(m_carNumber, "sound/motor_2_jeep.wav", "sound/motor_2_armored.wav",
+                 "sound/motor_2_safari.wav", "sound/motor_2_sport.wav");
 }
 const char* ZTKCore::GetFileNameMotorSound3() {
-    return MotorFile(m_carNumber, 2);
+    return ByCar(m_carNumber, "sound/motor_3_jeep.wav", "sound/motor_3_armored.wav",
+                 "sound/motor_3_safari.wav", "sound/motor_3_sport.wav");
 }
 
 // Physics world, track streaming and the car of a run
