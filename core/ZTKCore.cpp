@@ -152,7 +152,9 @@ void ZTKCore::Init() {
     director->setOpenGLView(view);
     const cocos2d::CCSize frame = view->getFrameSize();
     SetOriginalSizeScene(1000, 600);
-    SetDispalaySize(frame.width, frame.height);
+    m_displayWidth = frame.width;
+    m_displayHeight = frame.height;
+    CalculateScaleFactor();
     view->setDesignResolutionSize(m_designWidth, m_designHeight, cocos2d::kResolutionNoBorder);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
