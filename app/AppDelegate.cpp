@@ -12,8 +12,10 @@ AppDelegate::AppDelegate() {
 
 AppDelegate::~AppDelegate() {
     SimpleAudioEngine::sharedEngine()->end();
-    delete g_ZTKCore;
-    g_ZTKCore = nullptr;
+    if (g_ZTKCore) {
+        delete g_ZTKCore;
+        g_ZTKCore = nullptr;
+    }
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
