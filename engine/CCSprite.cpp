@@ -75,10 +75,6 @@ bool CCSprite::initWithTexture(CCTexture2D* texture) {
 bool CCSprite::initWithTexture(CCTexture2D* texture, const CCRect& rect) {
     m_sBlendFunc = kCCBlendFuncPremultiplied;
     setAnchorPoint(CCPoint(0.5f, 0.5f));
-    if (!m_pShaderProgram) {
-        setShaderProgram(
-            CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
-    }
     setTexture(texture);
     setTextureRect(rect);
     return true;
@@ -173,6 +169,8 @@ void CCSprite::draw() {
     GLuint name = m_pobTexture->getName();
     if (!name) return;
     if (!m_pShaderProgram) {
+        // Fetched here: the program needs a GL context, and sprites in a batch
+        // never draw themselves.
         setShaderProgram(
             CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
         if (!m_pShaderProgram) return;
