@@ -79,10 +79,6 @@ CCShaderCache* CCShaderCache::sharedShaderCache() {
     return g_sharedShaderCache;
 }
 
-void CCShaderCache::purgeSharedShaderCache() {
-    CC_SAFE_RELEASE_NULL(g_sharedShaderCache);
-}
-
 CCShaderCache::CCShaderCache() {}
 
 CCShaderCache::~CCShaderCache() {

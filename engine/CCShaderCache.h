@@ -19,7 +19,6 @@ class CCGLProgram;
 class CCShaderCache : public CCObject {
   public:
     static CCShaderCache* sharedShaderCache();
-    static void purgeSharedShaderCache();
 
     // Null for an unknown key or without a GL context.
     CCGLProgram* programForKey(const char* key);

@@ -94,11 +94,6 @@ void CCTexture2D::setTexParameters(ccTexParams* params) {
     if (m_uName && contextIsCurrent()) applyTexParameters();
 }
 
-void CCTexture2D::setAntiAliasTexParameters() {
-    ccTexParams params = {GL_LINEAR, GL_LINEAR, m_params.wrapS, m_params.wrapT};
-    setTexParameters(&params);
-}
-
 void CCTexture2D::setAliasTexParameters() {
     ccTexParams params = {GL_NEAREST, GL_NEAREST, m_params.wrapS, m_params.wrapT};
     setTexParameters(&params);

@@ -38,7 +38,6 @@ class CCTexture2D : public CCObject {
 
     // Applied now when uploaded, else at upload.
     void setTexParameters(ccTexParams* params);
-    void setAntiAliasTexParameters();
     void setAliasTexParameters();
 
   private:
