@@ -27,7 +27,7 @@ class CCShaderCache : public CCObject {
   private:
     CCShaderCache();
     ~CCShaderCache() override;
-    bool loadDefaultShaders();
+    void loadDefaultShaders();
 
     std::map<std::string, CCGLProgram*> m_programs;
 };
