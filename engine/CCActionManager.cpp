@@ -69,31 +69,6 @@ void CCActionManager::removeAllActionsFromTarget(CCObject* target) {
     if (!m_updating) sweep();
 }
 
-void CCActionManager::removeAction(CCAction* action) {
-    for (Element* element : m_elements) {
-        for (size_t i = 0; i < element->actions.size(); ++i) {
-            if (element->actions[i] == action) {
-                removeSlot(element, i);
-                if (!m_updating) sweep();
-                return;
-            }
-        }
-    }
-}
-
-void CCActionManager::removeActionByTag(unsigned int tag, CCObject* target) {
-    Element* element = find(target);
-    if (!element) return;
-    for (size_t i = 0; i < element->actions.size(); ++i) {
-        CCAction* action = element->actions[i];
-        if (action && action->getTag() == static_cast<int>(tag)) {
-            removeSlot(element, i);
-            break;
-        }
-    }
-    if (!m_updating) sweep();
-}
-
 CCAction* CCActionManager::getActionByTag(unsigned int tag, CCObject* target) {
     Element* element = find(target);
     if (!element) return nullptr;

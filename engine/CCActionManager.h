@@ -23,8 +23,6 @@ class CCActionManager : public CCObject {
     void addAction(CCAction* action, CCNode* target, bool paused);
     void removeAllActions();
     void removeAllActionsFromTarget(CCObject* target);
-    void removeAction(CCAction* action);
-    void removeActionByTag(unsigned int tag, CCObject* target);
     CCAction* getActionByTag(unsigned int tag, CCObject* target);
     unsigned int numberOfRunningActionsInTarget(CCObject* target);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <utility>
 
 namespace cocos2d {
 
@@ -27,21 +26,9 @@ CCArray* CCArray::create(CCObject* object, ...) {
     return array;
 }
 
-CCArray* CCArray::createWithObject(CCObject* object) {
-    CCArray* array = create();
-    array->addObject(object);
-    return array;
-}
-
 CCArray* CCArray::createWithCapacity(unsigned int capacity) {
     CCArray* array = create();
     array->initWithCapacity(capacity);
-    return array;
-}
-
-CCArray* CCArray::createWithArray(CCArray* other) {
-    CCArray* array = create();
-    array->addObjectsFromArray(other);
     return array;
 }
 
@@ -73,17 +60,6 @@ void CCArray::addObject(CCObject* object) {
     m_data.push_back(object);
 }
 
-void CCArray::addObjectsFromArray(CCArray* other) {
-    if (!other) return;
-    for (CCObject* object : other->m_data) addObject(object);
-}
-
-void CCArray::insertObject(CCObject* object, unsigned int index) {
-    if (!object) return;
-    object->retain();
-    m_data.insert(m_data.begin() + std::min<size_t>(index, m_data.size()), object);
-}
-
 void CCArray::removeObject(CCObject* object, bool releaseObject) {
     unsigned int index = indexOfObject(object);
     if (index != CC_INVALID_INDEX) removeObjectAtIndex(index, releaseObject);
@@ -96,18 +72,10 @@ void CCArray::removeObjectAtIndex(unsigned int index, bool releaseObject) {
     if (releaseObject) object->release();
 }
 
-void CCArray::removeLastObject(bool releaseObject) {
-    if (!m_data.empty()) removeObjectAtIndex(count() - 1, releaseObject);
-}
-
 void CCArray::removeAllObjects() {
     std::vector<CCObject*> old;
     old.swap(m_data);
     for (CCObject* object : old) object->release();
-}
-
-void CCArray::exchangeObjectAtIndex(unsigned int index1, unsigned int index2) {
-    if (index1 < m_data.size() && index2 < m_data.size()) std::swap(m_data[index1], m_data[index2]);
 }
 
 }  // namespace cocos2d

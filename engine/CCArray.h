@@ -15,9 +15,7 @@ class CCArray : public CCObject {
     static CCArray* create();
     // Null-terminated list of objects.
     static CCArray* create(CCObject* object, ...);
-    static CCArray* createWithObject(CCObject* object);
     static CCArray* createWithCapacity(unsigned int capacity);
-    static CCArray* createWithArray(CCArray* other);
 
     bool init() { return true; }
     bool initWithCapacity(unsigned int capacity);
@@ -30,13 +28,9 @@ class CCArray : public CCObject {
     bool containsObject(CCObject* object) const;
 
     void addObject(CCObject* object);
-    void addObjectsFromArray(CCArray* other);
-    void insertObject(CCObject* object, unsigned int index);
     void removeObject(CCObject* object, bool releaseObject = true);
     void removeObjectAtIndex(unsigned int index, bool releaseObject = true);
-    void removeLastObject(bool releaseObject = true);
     void removeAllObjects();
-    void exchangeObjectAtIndex(unsigned int index1, unsigned int index2);
 
     typedef std::vector<CCObject*>::iterator iterator;
     iterator begin() { return m_data.begin(); }

@@ -120,24 +120,12 @@ CCSize CCDirector::getWinSize() const {
     return m_pobOpenGLView ? m_pobOpenGLView->getDesignResolutionSize() : CCSize();
 }
 
-CCSize CCDirector::getWinSizeInPixels() const {
-    return m_pobOpenGLView ? m_pobOpenGLView->getFrameSize() : CCSize();
-}
-
 CCSize CCDirector::getVisibleSize() const {
     return m_pobOpenGLView ? m_pobOpenGLView->getVisibleSize() : CCSize();
 }
 
 CCPoint CCDirector::getVisibleOrigin() const {
     return m_pobOpenGLView ? m_pobOpenGLView->getVisibleOrigin() : CCPoint();
-}
-
-CCPoint CCDirector::convertToGL(const CCPoint& viewPoint) const {
-    return m_pobOpenGLView ? m_pobOpenGLView->frameToDesign(viewPoint) : viewPoint;
-}
-
-CCPoint CCDirector::convertToUI(const CCPoint& glPoint) const {
-    return m_pobOpenGLView ? m_pobOpenGLView->designToFrame(glPoint) : glPoint;
 }
 
 void CCDirector::mainLoop() {

@@ -48,12 +48,8 @@ class CCDirector : public CCObject {
 
     // Design size once the view has a design resolution, else the frame size.
     CCSize getWinSize() const;
-    CCSize getWinSizeInPixels() const;
     CCSize getVisibleSize() const;
     CCPoint getVisibleOrigin() const;
-    // Frame pixels (y down) to design coordinates (y up), and back.
-    CCPoint convertToGL(const CCPoint& viewPoint) const;
-    CCPoint convertToUI(const CCPoint& glPoint) const;
 
     CCScheduler* getScheduler() const { return m_pScheduler; }
     CCActionManager* getActionManager() const { return m_pActionManager; }

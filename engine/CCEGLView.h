@@ -54,7 +54,6 @@ class CCEGLView {
     void handleTouchesBegin(int num, const int ids[], const float xs[], const float ys[]);
     void handleTouchesMove(int num, const int ids[], const float xs[], const float ys[]);
     void handleTouchesEnd(int num, const int ids[], const float xs[], const float ys[]);
-    void handleTouchesCancel(int num, const int ids[], const float xs[], const float ys[]);
 
     CCPoint frameToDesign(const CCPoint& framePoint) const;
     CCPoint designToFrame(const CCPoint& designPoint) const;
@@ -62,7 +61,7 @@ class CCEGLView {
   private:
     CCEGLView();
     void updateDesignResolution();
-    enum class Phase { Moved, Ended, Cancelled };
+    enum class Phase { Moved, Ended };
     void handleTouchesOfPhase(Phase phase, int num, const int ids[], const float xs[],
                               const float ys[]);
 

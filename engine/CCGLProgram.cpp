@@ -81,22 +81,4 @@ void CCGLProgram::setUniformsForBuiltins() {
     glUniformMatrix4fv(m_uniformMVPMatrix, 1, GL_FALSE, mvp.m);
 }
 
-GLint CCGLProgram::getUniformLocationForName(const char* name) const {
-    return glGetUniformLocation(m_program, name);
-}
-
-void CCGLProgram::setUniformLocationWith1i(GLint location, GLint i1) {
-    glUniform1i(location, i1);
-}
-
-void CCGLProgram::setUniformLocationWith4f(GLint location, GLfloat f1, GLfloat f2, GLfloat f3,
-                                           GLfloat f4) {
-    glUniform4f(location, f1, f2, f3, f4);
-}
-
-void CCGLProgram::setUniformLocationWithMatrix4fv(GLint location, const GLfloat* matrix,
-                                                  unsigned int count) {
-    glUniformMatrix4fv(location, static_cast<GLsizei>(count), GL_FALSE, matrix);
-}
-
 }  // namespace cocos2d

@@ -32,11 +32,6 @@ class CCGLProgram : public CCObject {
     // Loads the current projection x model-view into CC_MVPMatrix.
     void setUniformsForBuiltins();
 
-    GLint getUniformLocationForName(const char* name) const;
-    void setUniformLocationWith1i(GLint location, GLint i1);
-    void setUniformLocationWith4f(GLint location, GLfloat f1, GLfloat f2, GLfloat f3, GLfloat f4);
-    void setUniformLocationWithMatrix4fv(GLint location, const GLfloat* matrix, unsigned int count);
-
     GLuint getProgram() const { return m_program; }
 
   private:

@@ -54,7 +54,6 @@ class CCRect {
     CCRect() {}
     CCRect(float x, float y, float width, float height) : origin(x, y), size(width, height) {}
 
-    void setRect(float x, float y, float width, float height);
     float getMinX() const { return origin.x; }
     float getMidX() const { return origin.x + size.width / 2; }
     float getMaxX() const { return origin.x + size.width; }
@@ -68,7 +67,6 @@ class CCRect {
     bool operator==(const CCRect& o) const { return equals(o); }
     // Edges count as inside.
     bool containsPoint(const CCPoint& point) const;
-    bool intersectsRect(const CCRect& other) const;
 };
 
 inline CCPoint ccp(float x, float y) {

@@ -13,13 +13,8 @@ CCLabelBMFont* CCLabelBMFont::create(const char* text, const char* fntFile) {
 }
 
 CCLabelBMFont* CCLabelBMFont::create(const char* text, const char* fntFile, float width) {
-    CCLabelBMFont* label = new CCLabelBMFont();
-    if (!label->initWithString(text, fntFile, width)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return ccCreateAutoreleased<CCLabelBMFont>(
+        [=](CCLabelBMFont* label) { return label->initWithString(text, fntFile, width); });
 }
 
 bool CCLabelBMFont::initWithString(const char* text, const char* fntFile, float width) {

@@ -24,13 +24,8 @@ CCMenu* CCMenu::create(CCMenuItem* item, ...) {
 }
 
 CCMenu* CCMenu::createWithItems(const std::vector<CCMenuItem*>& items) {
-    CCMenu* menu = new CCMenu();
-    if (!menu->initWithItems(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return ccCreateAutoreleased<CCMenu>(
+        [&items](CCMenu* menu) { return menu->initWithItems(items); });
 }
 
 bool CCMenu::initWithItems(const std::vector<CCMenuItem*>& items) {

@@ -13,13 +13,8 @@ const ccColor3B kDisabledColor = {126, 126, 126};
 
 CCMenuItemLabel* CCMenuItemLabel::create(CCNode* label, CCObject* target,
                                          SEL_MenuHandler selector) {
-    CCMenuItemLabel* item = new CCMenuItemLabel();
-    if (!item->initWithLabel(label, target, selector)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return ccCreateAutoreleased<CCMenuItemLabel>(
+        [=](CCMenuItemLabel* item) { return item->initWithLabel(label, target, selector); });
 }
 
 CCMenuItemLabel* CCMenuItemLabel::create(CCNode* label) {

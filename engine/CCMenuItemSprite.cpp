@@ -11,13 +11,9 @@ CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normal, CCNode* selected, CCO
 
 CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normal, CCNode* selected, CCNode* disabled,
                                            CCObject* target, SEL_MenuHandler selector) {
-    CCMenuItemSprite* item = new CCMenuItemSprite();
-    if (!item->initWithNormalSprite(normal, selected, disabled, target, selector)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return ccCreateAutoreleased<CCMenuItemSprite>([=](CCMenuItemSprite* item) {
+        return item->initWithNormalSprite(normal, selected, disabled, target, selector);
+    });
 }
 
 bool CCMenuItemSprite::initWithNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled,

@@ -9,7 +9,6 @@
 #include "CCDirector.h"
 #include "CCGLProgram.h"
 #include "CCScheduler.h"
-#include "CCTouch.h"
 #include "ccGLMatrix.h"
 
 namespace cocos2d {
@@ -238,10 +237,6 @@ CCAffineTransform CCNode::nodeToParentTransform() {
     return m_sTransform;
 }
 
-CCAffineTransform CCNode::parentToNodeTransform() {
-    return CCAffineTransformInvert(nodeToParentTransform());
-}
-
 CCAffineTransform CCNode::nodeToWorldTransform() {
     CCAffineTransform t = nodeToParentTransform();
     for (CCNode* p = m_pParent; p; p = p->getParent()) {
@@ -260,10 +255,6 @@ CCPoint CCNode::convertToNodeSpace(const CCPoint& worldPoint) {
 
 CCPoint CCNode::convertToWorldSpace(const CCPoint& nodePoint) {
     return CCPointApplyAffineTransform(nodePoint, nodeToWorldTransform());
-}
-
-CCPoint CCNode::convertTouchToNodeSpace(CCTouch* touch) {
-    return convertToNodeSpace(touch->getLocation());
 }
 
 void CCNode::onEnter() {
@@ -346,14 +337,6 @@ void CCNode::stopAllActions() {
     m_pActionManager->removeAllActionsFromTarget(this);
 }
 
-void CCNode::stopAction(CCAction* action) {
-    m_pActionManager->removeAction(action);
-}
-
-void CCNode::stopActionByTag(int tag) {
-    m_pActionManager->removeActionByTag(tag, this);
-}
-
 CCAction* CCNode::getActionByTag(int tag) {
     return m_pActionManager->getActionByTag(tag, this);
 }
@@ -370,20 +353,12 @@ void CCNode::scheduleUpdateWithPriority(int priority) {
     m_pScheduler->scheduleUpdateForTarget(this, priority, !m_bRunning);
 }
 
-void CCNode::unscheduleUpdate() {
-    m_pScheduler->unscheduleUpdateForTarget(this);
-}
-
 void CCNode::schedule(SEL_SCHEDULE selector) {
     schedule(selector, 0);
 }
 
 void CCNode::schedule(SEL_SCHEDULE selector, float interval) {
     m_pScheduler->scheduleSelector(selector, this, interval, kCCRepeatForever, 0, !m_bRunning);
-}
-
-void CCNode::scheduleOnce(SEL_SCHEDULE selector, float delay) {
-    m_pScheduler->scheduleSelector(selector, this, 0, 0, delay, !m_bRunning);
 }
 
 void CCNode::unschedule(SEL_SCHEDULE selector) {

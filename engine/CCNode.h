@@ -12,7 +12,6 @@ class CCActionManager;
 class CCArray;
 class CCGLProgram;
 class CCScheduler;
-class CCTouch;
 
 enum { kCCNodeTagInvalid = -1 };
 
@@ -92,12 +91,10 @@ class CCNode : public CCObject {
     // (the box around the rotated rectangle).
     CCRect boundingBox();
     virtual CCAffineTransform nodeToParentTransform();
-    CCAffineTransform parentToNodeTransform();
     CCAffineTransform nodeToWorldTransform();
     CCAffineTransform worldToNodeTransform();
     CCPoint convertToNodeSpace(const CCPoint& worldPoint);
     CCPoint convertToWorldSpace(const CCPoint& nodePoint);
-    CCPoint convertTouchToNodeSpace(CCTouch* touch);
 
     // Life in the running scene.
     virtual void onEnter();
@@ -124,8 +121,6 @@ class CCNode : public CCObject {
     // runAction on a running node always runs, even after a pause of the node.
     CCAction* runAction(CCAction* action);
     void stopAllActions();
-    void stopAction(CCAction* action);
-    void stopActionByTag(int tag);
     CCAction* getActionByTag(int tag);
     unsigned int numberOfRunningActions();
     CCActionManager* getActionManager() const { return m_pActionManager; }
@@ -133,10 +128,8 @@ class CCNode : public CCObject {
     // Schedules: update(dt) once per frame while the director runs.
     void scheduleUpdate();
     void scheduleUpdateWithPriority(int priority);
-    void unscheduleUpdate();
     void schedule(SEL_SCHEDULE selector);
     void schedule(SEL_SCHEDULE selector, float interval);
-    void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(SEL_SCHEDULE selector);
     void unscheduleAllSelectors();
     void pauseSchedulerAndActions();

@@ -39,7 +39,22 @@ typedef void (CCObject::*SEL_EventHandler)(CCEvent*);
 #define menu_selector(_SELECTOR) (cocos2d::SEL_MenuHandler)(&_SELECTOR)
 #define event_selector(_SELECTOR) (cocos2d::SEL_EventHandler)(&_SELECTOR)
 
+// new T, initialised by init(object): autoreleased, or deleted and null when
+// init fails.
+template <typename T, typename Init>
+T* ccCreateAutoreleased(Init init) {
+    T* object = new T();
+    if (!init(object)) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 // Defines a static create(): new, init(), autorelease; null when init fails.
+// Expanded inside the class, so it also serves classes whose constructor is
+// not public.
 #define CREATE_FUNC(__TYPE__)              \
     static __TYPE__* create() {            \
         __TYPE__* object = new __TYPE__(); \

@@ -18,13 +18,9 @@ CCRenderTexture::~CCRenderTexture() {
 }
 
 CCRenderTexture* CCRenderTexture::create(int width, int height, CCTexture2DPixelFormat format) {
-    CCRenderTexture* texture = new CCRenderTexture();
-    if (!texture->initWithWidthAndHeight(width, height, format)) {
-        delete texture;
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return ccCreateAutoreleased<CCRenderTexture>([=](CCRenderTexture* texture) {
+        return texture->initWithWidthAndHeight(width, height, format);
+    });
 }
 
 bool CCRenderTexture::initWithWidthAndHeight(int width, int height, CCTexture2DPixelFormat format) {

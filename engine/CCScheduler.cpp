@@ -67,13 +67,6 @@ void CCScheduler::unscheduleAllForTarget(CCObject* target) {
     unscheduleUpdateForTarget(target);
 }
 
-void CCScheduler::unscheduleAll() {
-    for (Timer& timer : m_timers) timer.removed = true;
-    for (UpdateEntry& entry : m_updates) entry.removed = true;
-    for (UpdateEntry& entry : m_pendingUpdates) entry.removed = true;
-    if (!m_updating) sweep();
-}
-
 void CCScheduler::pauseTarget(CCObject* target) {
     setTargetPaused(target, true);
 }

@@ -24,7 +24,6 @@ class CCScheduler : public CCObject {
                           unsigned int repeat, float delay, bool paused);
     void unscheduleSelector(SEL_SCHEDULE selector, CCObject* target);
     void unscheduleAllForTarget(CCObject* target);
-    void unscheduleAll();
 
     void pauseTarget(CCObject* target);
     void resumeTarget(CCObject* target);

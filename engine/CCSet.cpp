@@ -39,8 +39,4 @@ bool CCSet::containsObject(CCObject* object) const {
     return std::find(m_data.begin(), m_data.end(), object) != m_data.end();
 }
 
-CCObject* CCSet::anyObject() const {
-    return m_data.empty() ? nullptr : m_data.front();
-}
-
 }  // namespace cocos2d

@@ -19,8 +19,6 @@ class CCSet : public CCObject {
     void removeObject(CCObject* object);
     void removeAllObjects();
     bool containsObject(CCObject* object) const;
-    // The first object added, or null.
-    CCObject* anyObject() const;
 
     typedef std::vector<CCObject*>::iterator iterator;
     typedef std::vector<CCObject*>::const_iterator const_iterator;

@@ -79,18 +79,14 @@ CCShaderCache* CCShaderCache::sharedShaderCache() {
     return g_sharedShaderCache;
 }
 
-void CCShaderCache::purgeSharedShaderCache() {
-    CC_SAFE_RELEASE_NULL(g_sharedShaderCache);
-}
-
 CCShaderCache::CCShaderCache() {}
 
 CCShaderCache::~CCShaderCache() {
     for (auto& entry : m_programs) entry.second->release();
 }
 
-bool CCShaderCache::loadDefaultShaders() {
-    if (!SDL_GL_GetCurrentContext()) return false;
+void CCShaderCache::loadDefaultShaders() {
+    if (!SDL_GL_GetCurrentContext()) return;
     CCGLProgram* withColor =
         buildProgram(kPositionTextureColorVert, kPositionTextureColorFrag, true);
     CCGLProgram* textureOnly = buildProgram(kPositionTextureVert, kPositionTextureFrag, false);
@@ -98,7 +94,6 @@ bool CCShaderCache::loadDefaultShaders() {
     addProgram(textureOnly, kCCShader_PositionTexture);
     CC_SAFE_RELEASE(withColor);
     CC_SAFE_RELEASE(textureOnly);
-    return withColor && textureOnly;
 }
 
 CCGLProgram* CCShaderCache::programForKey(const char* key) {

@@ -19,7 +19,6 @@ class CCGLProgram;
 class CCShaderCache : public CCObject {
   public:
     static CCShaderCache* sharedShaderCache();
-    static void purgeSharedShaderCache();
 
     // Null for an unknown key or without a GL context.
     CCGLProgram* programForKey(const char* key);
@@ -28,7 +27,7 @@ class CCShaderCache : public CCObject {
   private:
     CCShaderCache();
     ~CCShaderCache() override;
-    bool loadDefaultShaders();
+    void loadDefaultShaders();
 
     std::map<std::string, CCGLProgram*> m_programs;
 };

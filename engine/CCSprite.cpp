@@ -13,17 +13,6 @@ namespace cocos2d {
 
 namespace {
 
-template <typename Init>
-CCSprite* createWith(Init init) {
-    CCSprite* sprite = new CCSprite();
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 CCRect wholeTexture(CCTexture2D* texture) {
     const CCSize& size = texture->getContentSize();
     return CCRect(0, 0, size.width, size.height);
@@ -46,25 +35,26 @@ CCSprite::~CCSprite() {
 }
 
 CCSprite* CCSprite::create() {
-    return createWith([](CCSprite* sprite) { return sprite->init(); });
+    return ccCreateAutoreleased<CCSprite>([](CCSprite* sprite) { return sprite->init(); });
 }
 
 CCSprite* CCSprite::create(const char* filename) {
-    return createWith([filename](CCSprite* sprite) { return sprite->initWithFile(filename); });
+    return ccCreateAutoreleased<CCSprite>(
+        [filename](CCSprite* sprite) { return sprite->initWithFile(filename); });
 }
 
 CCSprite* CCSprite::create(const char* filename, const CCRect& rect) {
-    return createWith(
+    return ccCreateAutoreleased<CCSprite>(
         [filename, &rect](CCSprite* sprite) { return sprite->initWithFile(filename, rect); });
 }
 
 CCSprite* CCSprite::createWithTexture(CCTexture2D* texture) {
-    return createWith(
+    return ccCreateAutoreleased<CCSprite>(
         [texture](CCSprite* sprite) { return texture && sprite->initWithTexture(texture); });
 }
 
 CCSprite* CCSprite::createWithTexture(CCTexture2D* texture, const CCRect& rect) {
-    return createWith([texture, &rect](CCSprite* sprite) {
+    return ccCreateAutoreleased<CCSprite>([texture, &rect](CCSprite* sprite) {
         return texture && sprite->initWithTexture(texture, rect);
     });
 }
@@ -85,10 +75,6 @@ bool CCSprite::initWithTexture(CCTexture2D* texture) {
 bool CCSprite::initWithTexture(CCTexture2D* texture, const CCRect& rect) {
     m_sBlendFunc = kCCBlendFuncPremultiplied;
     setAnchorPoint(CCPoint(0.5f, 0.5f));
-    if (!m_pShaderProgram) {
-        setShaderProgram(
-            CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
-    }
     setTexture(texture);
     setTextureRect(rect);
     return true;
@@ -183,6 +169,8 @@ void CCSprite::draw() {
     GLuint name = m_pobTexture->getName();
     if (!name) return;
     if (!m_pShaderProgram) {
+        // Fetched here: the program needs a GL context, and sprites in a batch
+        // never draw themselves.
         setShaderProgram(
             CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
         if (!m_pShaderProgram) return;

@@ -38,13 +38,8 @@ CCSpriteBatchNode* CCSpriteBatchNode::create(const char* filename, unsigned int 
 
 CCSpriteBatchNode* CCSpriteBatchNode::createWithTexture(CCTexture2D* texture,
                                                         unsigned int capacity) {
-    CCSpriteBatchNode* batch = new CCSpriteBatchNode();
-    if (!batch->initWithTexture(texture, capacity)) {
-        delete batch;
-        return nullptr;
-    }
-    batch->autorelease();
-    return batch;
+    return ccCreateAutoreleased<CCSpriteBatchNode>(
+        [=](CCSpriteBatchNode* batch) { return batch->initWithTexture(texture, capacity); });
 }
 
 bool CCSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capacity) {

@@ -20,8 +20,7 @@ CCTexture2D::CCTexture2D()
       m_uPixelsWide(0),
       m_uPixelsHigh(0),
       m_ePixelFormat(kCCTexture2DPixelFormat_Default),
-      m_params{GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
-      m_bHasPixels(false) {}
+      m_params{GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE} {}
 
 CCTexture2D::~CCTexture2D() {
     if (m_uName && contextIsCurrent()) ccGLDeleteTexture(m_uName);
@@ -42,7 +41,6 @@ bool CCTexture2D::initWithImage(CCImage* image) {
         m_pixels[i + 2] = static_cast<unsigned char>(source[i + 2] * alpha / 255);
         m_pixels[i + 3] = static_cast<unsigned char>(alpha);
     }
-    m_bHasPixels = true;
     if (contextIsCurrent()) getName();
     return true;
 }
@@ -56,11 +54,12 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat format,
     m_tContentSize = contentSize;
     m_ePixelFormat = format;
     unsigned int bytesPerPixel = format == kCCTexture2DPixelFormat_RGB888 ? 3 : 4;
-    m_bHasPixels = data != nullptr;
-    if (data) {
-        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    if (bytes) {
         m_pixels.assign(bytes,
                         bytes + static_cast<size_t>(pixelsWide) * pixelsHigh * bytesPerPixel);
+    } else {
+        m_pixels.clear();
     }
     if (!contextIsCurrent()) return data != nullptr;
     return getName() != 0;
@@ -74,7 +73,9 @@ GLuint CCTexture2D::getName() {
     GLenum format = m_ePixelFormat == kCCTexture2DPixelFormat_RGB888 ? GL_RGB : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, format, static_cast<GLsizei>(m_uPixelsWide),
                  static_cast<GLsizei>(m_uPixelsHigh), 0, format, GL_UNSIGNED_BYTE,
-                 m_bHasPixels ? m_pixels.data() : nullptr);
+                 m_pixels.empty() ? nullptr : m_pixels.data());
+    // GL holds the pixels now; the copy was only kept for a context to come.
+    std::vector<unsigned char>().swap(m_pixels);
     applyTexParameters();
     return m_uName;
 }
@@ -91,11 +92,6 @@ void CCTexture2D::setTexParameters(ccTexParams* params) {
     if (!params) return;
     m_params = *params;
     if (m_uName && contextIsCurrent()) applyTexParameters();
-}
-
-void CCTexture2D::setAntiAliasTexParameters() {
-    ccTexParams params = {GL_LINEAR, GL_LINEAR, m_params.wrapS, m_params.wrapT};
-    setTexParameters(&params);
 }
 
 void CCTexture2D::setAliasTexParameters() {

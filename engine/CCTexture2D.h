@@ -38,7 +38,6 @@ class CCTexture2D : public CCObject {
 
     // Applied now when uploaded, else at upload.
     void setTexParameters(ccTexParams* params);
-    void setAntiAliasTexParameters();
     void setAliasTexParameters();
 
   private:
@@ -50,8 +49,8 @@ class CCTexture2D : public CCObject {
     CCSize m_tContentSize;
     CCTexture2DPixelFormat m_ePixelFormat;
     ccTexParams m_params;
+    // Until the upload; empty for a texture without initial pixels.
     std::vector<unsigned char> m_pixels;
-    bool m_bHasPixels;
 };
 
 }  // namespace cocos2d

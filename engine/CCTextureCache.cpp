@@ -47,40 +47,9 @@ CCTexture2D* CCTextureCache::addImage(const char* filename) {
     return texture;
 }
 
-CCTexture2D* CCTextureCache::textureForKey(const char* filename) {
-    if (!filename) return nullptr;
-    auto found = m_textures.find(CCFileUtils::sharedFileUtils()->fullPathForFilename(filename));
-    return found == m_textures.end() ? nullptr : found->second;
-}
-
-void CCTextureCache::removeTexture(CCTexture2D* texture) {
-    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
-        if (it->second == texture) {
-            it->second->release();
-            m_textures.erase(it);
-            return;
-        }
-    }
-}
-
-void CCTextureCache::removeTextureForKey(const char* filename) {
-    removeTexture(textureForKey(filename));
-}
-
 void CCTextureCache::removeAllTextures() {
     for (auto& entry : m_textures) entry.second->release();
     m_textures.clear();
-}
-
-void CCTextureCache::removeUnusedTextures() {
-    for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (it->second->isSingleReference()) {
-            it->second->release();
-            it = m_textures.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 }  // namespace cocos2d

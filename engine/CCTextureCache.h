@@ -18,12 +18,7 @@ class CCTextureCache : public CCObject {
     // The name is resolved against the resource root. A missing or broken
     // picture gives null and one line on stderr naming it and the path tried.
     CCTexture2D* addImage(const char* filename);
-    CCTexture2D* textureForKey(const char* filename);
-    void removeTexture(CCTexture2D* texture);
-    void removeTextureForKey(const char* filename);
     void removeAllTextures();
-    // Drops textures nothing else holds.
-    void removeUnusedTextures();
 
   private:
     CCTextureCache();

@@ -78,10 +78,4 @@ CCMat4 ccGLGetMatrix(ccGLMatrixStack stack) {
     return stack == CC_GL_PROJECTION ? stacks().projection.back() : stacks().modelview.back();
 }
 
-void ccGLResetMatrixStacks() {
-    stacks().projection.assign(1, ccMat4Identity());
-    stacks().modelview.assign(1, ccMat4Identity());
-    stacks().mode = CC_GL_MODELVIEW;
-}
-
 }  // namespace cocos2d

@@ -24,7 +24,5 @@ void ccGLLoadMatrix(const CCMat4& matrix);
 // Current = current x matrix.
 void ccGLMultMatrix(const CCMat4& matrix);
 CCMat4 ccGLGetMatrix(ccGLMatrixStack stack);
-// Empties both stacks back to one identity each.
-void ccGLResetMatrixStacks();
 
 }  // namespace cocos2d

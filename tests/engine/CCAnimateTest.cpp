@@ -11,13 +11,10 @@ using ztk_test::EngineHarness;
 namespace {
 
 // The finish flag: 12 frames of 76 by 127 pixels cut row by row from a sheet.
-class CCAnimateTest : public ztk_test::EngineTest {
+class CCAnimateTest : public ztk_test::LayerTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        m_layer = new CCLayer();
-        m_layer->autorelease();
-        EngineHarness::showLayer(m_layer);
+        LayerTest::SetUp();
         m_sheet = EngineHarness::solidTexture(6 * 76, 2 * 127, {255, 255, 255, 255});
         m_frames = new CCArray();  // kept across the frames' pool drains
         for (int k = 0; k < 12; ++k) {
@@ -39,7 +36,6 @@ class CCAnimateTest : public ztk_test::EngineTest {
 
     CCTexture2D* m_sheet = nullptr;
     CCArray* m_frames = nullptr;
-    CCLayer* m_layer = nullptr;
 };
 
 }  // namespace

@@ -24,15 +24,8 @@ std::string tinyFont() {
     return here.substr(0, here.rfind('/') + 1) + "fixtures/tiny.fnt";
 }
 
-class CCLabelBMFontTest : public ztk_test::EngineTest {
+class CCLabelBMFontTest : public ztk_test::LayerTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        m_layer = new CCLayer();
-        m_layer->autorelease();
-        EngineHarness::showLayer(m_layer);
-    }
-
     CCLabelBMFont* label(const char* text, float width = 0) {
         CCLabelBMFont* l = CCLabelBMFont::create(text, tinyFont().c_str(), width);
         EXPECT_NE(l, nullptr);
@@ -50,8 +43,6 @@ class CCLabelBMFontTest : public ztk_test::EngineTest {
         EngineHarness::stepFrame();
         return ab;
     }
-
-    CCLayer* m_layer = nullptr;
 };
 
 }  // namespace

@@ -55,15 +55,8 @@ class MeshNode : public CCNode {
     CCTexture2D* m_texture;
 };
 
-class CCRenderTextureTest : public ztk_test::EngineTest {
+class CCRenderTextureTest : public ztk_test::LayerTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        m_layer = new CCLayer();
-        m_layer->autorelease();
-        EngineHarness::showLayer(m_layer);
-    }
-
     // Draws the picture 3 units below the texture's centre, as the ground
     // renderer does: the top 3 rows stay clear, the picture's last 3 are cut.
     CCRenderTexture* renderPicture() {
@@ -76,8 +69,6 @@ class CCRenderTextureTest : public ztk_test::EngineTest {
         target->end();
         return target;
     }
-
-    CCLayer* m_layer = nullptr;
 };
 
 }  // namespace

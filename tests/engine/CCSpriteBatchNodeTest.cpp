@@ -18,13 +18,10 @@ CCTexture2D* twoCellSheet() {
     return EngineHarness::patternTexture(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
 }
 
-class CCSpriteBatchNodeTest : public ztk_test::EngineTest {
+class CCSpriteBatchNodeTest : public ztk_test::LayerTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        m_layer = new CCLayer();
-        m_layer->autorelease();
-        EngineHarness::showLayer(m_layer);
+        LayerTest::SetUp();
         m_batch = CCSpriteBatchNode::createWithTexture(twoCellSheet(), 29);
         m_layer->addChild(m_batch);
     }
@@ -37,7 +34,6 @@ class CCSpriteBatchNodeTest : public ztk_test::EngineTest {
         return sprite;
     }
 
-    CCLayer* m_layer = nullptr;
     CCSpriteBatchNode* m_batch = nullptr;
 };
 

@@ -15,14 +15,8 @@ const ccColor4B kGreen = {0, 255, 0, 255};
 const ccColor4B kBlue = {0, 0, 255, 255};
 const ccColor4B kBlack = {0, 0, 0, 255};
 
-class CCSpriteTest : public ztk_test::EngineTest {
+class CCSpriteTest : public ztk_test::LayerTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        m_layer = CCLayer::create();
-        EngineHarness::showLayer(m_layer);
-    }
-
     CCSprite* addSolid(ccColor4B color, CCPoint position, int z) {
         CCSprite* sprite =
             CCSprite::createWithTexture(EngineHarness::solidTexture(100, 100, color));
@@ -30,8 +24,6 @@ class CCSpriteTest : public ztk_test::EngineTest {
         m_layer->addChild(sprite, z);
         return sprite;
     }
-
-    CCLayer* m_layer = nullptr;
 };
 
 TEST_F(CCSpriteTest, DrawsByZThenByArrival) {

@@ -61,6 +61,19 @@ class EngineTest : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(EngineHarness::start()); }
 };
 
+// Fixture: the engine started and an empty layer on screen, m_layer, to add
+// the nodes under test to.
+class LayerTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_layer = cocos2d::CCLayer::create();
+        EngineHarness::showLayer(m_layer);
+    }
+
+    cocos2d::CCLayer* m_layer = nullptr;
+};
+
 // Colour comparison with a small tolerance for blending and filtering.
 ::testing::AssertionResult ColorNear(const cocos2d::ccColor4B& actual,
                                      const cocos2d::ccColor4B& expected, int tolerance = 2);
