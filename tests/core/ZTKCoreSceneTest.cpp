@@ -6,6 +6,7 @@
 
 #include "EngineHarness.h"
 #include "GUIBase.h"
+#include "HubTest.h"
 #include "SaveFile.h"
 #include "ZTKCore.h"
 #include "ZTKMainMenu.h"
@@ -71,17 +72,8 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 
 namespace {
 
-class ZTKCoreSceneTest : public ztk_test::EngineTest {
+class ZTKCoreSceneTest : public ztk_test::HubTest {
   protected:
-    void SetUp() override {
-        ztk_test::EngineTest::SetUp();
-        g_ZTKCore = new ZTKCore();
-        g_ZTKCore->SetOriginalSizeScene(1000, 600);
-    }
-    void TearDown() override {
-        delete g_ZTKCore;
-        g_ZTKCore = nullptr;
-    }
     static CCLayer* ShownLayer() {
         CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
         if (!scene || scene->getChildrenCount() != 1) return nullptr;

@@ -8,6 +8,7 @@
 #include "CCSprite.h"
 #include "CCTexture2D.h"
 #include "EngineHarness.h"
+#include "HubTest.h"
 #include "LandscapeSprite.h"
 #include "ZTKCore.h"
 #include "ccGLStateCache.h"
@@ -39,18 +40,8 @@ float RoadAt(const std::vector<b2Vec2>& points, float x) {
     return points.back().y;
 }
 
-class LandscapeSpriteTest : public ztk_test::EngineTest {
+class LandscapeSpriteTest : public ztk_test::HubTest {
   protected:
-    void SetUp() override {
-        ztk_test::EngineTest::SetUp();
-        g_ZTKCore = new ZTKCore();
-        g_ZTKCore->SetOriginalSizeScene(1000, 600);
-    }
-    void TearDown() override {
-        delete g_ZTKCore;
-        g_ZTKCore = nullptr;
-    }
-
     // The ground placed as the race scene places it, over a one-colour backdrop.
     LandscapeSprite* ShowGround(const std::vector<b2Vec2>& points) {
         CCLayer* layer = new CCLayer();
