@@ -25,6 +25,7 @@
 #include "CCKeypadDispatcher.h"
 #include "CCLabelBMFont.h"
 #include "CCLayer.h"
+#include "CCLog.h"
 #include "CCMenu.h"
 #include "CCMenuItem.h"
 #include "CCMenuItemLabel.h"

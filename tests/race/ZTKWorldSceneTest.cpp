@@ -285,9 +285,9 @@ TEST_F(ZTKWorldSceneTest, AMissingPictureOrFontLeavesABlankInItsPlaceAndTheRunSt
     const fs::path staged = CCFileUtils::sharedFileUtils()->fullPathForFilename("");
     const fs::path copy = fs::path(EngineHarness::dataHome()) / "Resources";
     fs::copy(staged, copy, fs::copy_options::recursive);
-    for (const char* missing : {"img/car1_car.png", "img/w1_clouds.png", "img/green_sand.png",
-                                "img/finish_flag_ani.png", "img/pause_active.png",
-                                "font/neon.fnt", "font/Cartoon_ad_grey_42.png"}) {
+    for (const char* missing :
+         {"img/car1_car.png", "img/w1_clouds.png", "img/green_sand.png", "img/finish_flag_ani.png",
+          "img/pause_active.png", "font/neon.fnt", "font/Cartoon_ad_grey_42.png"}) {
         ASSERT_TRUE(fs::remove(copy / missing)) << missing;
     }
     CCFileUtils::sharedFileUtils()->setResourceRootPath(copy.string() + "/");
