@@ -3,9 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "CCFileUtils.h"
+#include "CCLog.h"
 #include "LittleEndian.h"
 
 namespace {
@@ -23,10 +28,73 @@ const int kMusicKey = 5;
 const int kOwnedCarsKey = 6;
 const int kOwnedWorldsKey = 7;
 
-// Keys in file order, after the format mark.
-const int kFileKeys[kValueCount - 1] = {1,  2,   3,   4,   6,   7,   5,   8,   9,  10, 11,
-                                        12, 13,  14,  15,  16,  17,  18,  19,  20, 21, 22,
-                                        23, 101, 102, 103, 104, 201, 202, 203, 204};
+// What a key may hold when it is read: the range the game itself writes, and
+// the value a fresh store gives it. A value read outside its range takes the
+// default, so a damaged file cannot reach the key arithmetic or the car.
+struct StoredKey {
+    int key;
+    int32_t lowest;
+    int32_t highest;
+    int32_t fresh;
+};
+
+const int32_t kAnyLowest = INT32_MIN;
+const int32_t kAnyHighest = INT32_MAX;
+const int32_t kLastCar = 4;
+const int32_t kLastWorld = 4;
+const int32_t kTopUpgradeLevel = 10;
+const int32_t kTopWorldLevel = 28;
+
+constexpr StoredKey Upgrade(int key) {
+    return {key, 1, kTopUpgradeLevel, 1};
+}
+constexpr StoredKey WorldLevel(int key) {
+    return {key, 1, kTopWorldLevel, 1};
+}
+constexpr StoredKey BestDistance(int key) {
+    return {key, 0, kAnyHighest, 1};
+}
+constexpr StoredKey Switch(int key) {
+    return {key, 0, 1, 1};
+}
+constexpr StoredKey OwnedSet(int key) {
+    return {key, kAnyLowest, kAnyHighest, 1};
+}
+
+// In file order, after the format mark.
+const StoredKey kFileKeys[kValueCount - 1] = {
+    {kMoneyKey, 0, kAnyHighest, 0},
+    Switch(kSoundKey),
+    {kCarKey, 1, kLastCar, 1},
+    {kWorldKey, 1, kLastWorld, 1},
+    OwnedSet(kOwnedCarsKey),
+    OwnedSet(kOwnedWorldsKey),
+    Switch(kMusicKey),
+    Upgrade(8),
+    Upgrade(9),
+    Upgrade(10),
+    Upgrade(11),
+    Upgrade(12),
+    Upgrade(13),
+    Upgrade(14),
+    Upgrade(15),
+    Upgrade(16),
+    Upgrade(17),
+    Upgrade(18),
+    Upgrade(19),
+    Upgrade(20),
+    Upgrade(21),
+    Upgrade(22),
+    Upgrade(23),
+    WorldLevel(101),
+    WorldLevel(102),
+    WorldLevel(103),
+    WorldLevel(104),
+    BestDistance(201),
+    BestDistance(202),
+    BestDistance(203),
+    BestDistance(204),
+};
 
 int AwdKey(int car) {
     return 4 * car + 4;
@@ -55,6 +123,13 @@ int32_t TakeValue(const unsigned char* p) {
     return static_cast<int32_t>(ReadLittleEndian32(p));
 }
 
+int32_t Checked(const StoredKey& stored, int32_t value, const std::string& path) {
+    if (value >= stored.lowest && value <= stored.highest) return value;
+    cocos2d::CCLog("\"%s\": key %d holds %d, outside %d to %d; taking %d", path.c_str(), stored.key,
+                   value, stored.lowest, stored.highest, stored.fresh);
+    return stored.fresh;
+}
+
 bool WriteAll(int fd, const unsigned char* data, size_t size) {
     while (size > 0) {
         ssize_t written = ::write(fd, data, size);
@@ -65,10 +140,41 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
     return true;
 }
 
+const char kTemporarySuffix[] = ".XXXXXX";
+const size_t kTemporaryLetters = sizeof kTemporarySuffix - 2;
+
+// A name that mkstemp makes for the target: its name, a dot, six letters or digits.
+bool IsTemporaryName(const std::string& name, const std::string& targetName) {
+    if (name.size() != targetName.size() + 1 + kTemporaryLetters) return false;
+    if (name.compare(0, targetName.size(), targetName) != 0 || name[targetName.size()] != '.') {
+        return false;
+    }
+    for (size_t i = targetName.size() + 1; i < name.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
+// A save killed between writing and renaming leaves its temporary file behind.
+void RemoveLeftoverTemporaryFiles(const std::string& target) {
+    namespace fs = std::filesystem;
+    const fs::path targetPath(target);
+    const std::string targetName = targetPath.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(targetPath.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporaryName(entry->path().filename().string(), targetName) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
 // Writes the bytes to a new file beside the target and renames it over the
 // target, so a crash at any moment leaves the old or the new file whole.
 bool ReplaceFile(const std::string& target, const unsigned char* data, size_t size) {
-    std::string temporary = target + ".XXXXXX";
+    std::string temporary = target + kTemporarySuffix;
     int fd = ::mkstemp(&temporary[0]);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, data, size);
@@ -85,8 +191,7 @@ ZTKSettings::ZTKSettings() : m_isLoaded(false), m_isSaving(false) {
     // back to the working directory.
     std::string folder = cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath();
     if (!folder.empty()) m_filePath = folder + kFileName;
-    m_values[kMoneyKey] = 0;
-    for (int i = 1; i < kValueCount - 1; ++i) m_values[kFileKeys[i]] = 1;
+    for (const StoredKey& stored : kFileKeys) m_values[stored.key] = stored.fresh;
 }
 
 ZTKSettings::~ZTKSettings() {
@@ -109,7 +214,8 @@ void ZTKSettings::ReadParams() {
     for (int i = 1; i < kValueCount; ++i) {
         const size_t offset = static_cast<size_t>(i) * 4;
         if (offset + 4 > size) break;
-        m_values[kFileKeys[i - 1]] = TakeValue(bytes + offset);
+        const StoredKey& stored = kFileKeys[i - 1];
+        m_values[stored.key] = Checked(stored, TakeValue(bytes + offset), m_filePath);
     }
     m_isLoaded = true;
 }
@@ -119,12 +225,13 @@ void ZTKSettings::SaveToFile() {
     m_isSaving = true;
     unsigned char bytes[kFileSize];
     PutValue(bytes, kFormatMark);
-    for (int i = 1; i < kValueCount; ++i) PutValue(bytes + 4 * i, m_values[kFileKeys[i - 1]]);
+    for (int i = 1; i < kValueCount; ++i) PutValue(bytes + 4 * i, m_values[kFileKeys[i - 1].key]);
     ReplaceFile(m_filePath, bytes, kFileSize);
     m_isSaving = false;
 }
 
 void ZTKSettings::Refresh() {
+    if (!m_filePath.empty()) RemoveLeftoverTemporaryFiles(m_filePath);
     ReadParams();
     SaveToFile();
     m_isLoaded = false;

@@ -22,6 +22,12 @@ class ZTKCoreStoreTest : public SaveFolderTest {
         return *m_hub;
     }
     ZTKCore& HubWithMoney(int money) { return HubWith({{4, money}}); }
+    // A file holds only the cars and worlds the game has; the hub takes any.
+    ZTKCore& HubWithWorld(int world) {
+        ZTKCore& hub = HubWith({});
+        hub.SetNumberOfWorld(world);
+        return hub;
+    }
 
     std::unique_ptr<ZTKCore> m_hub;
 };
@@ -66,7 +72,9 @@ TEST_F(ZTKCoreStoreTest, BalanceMustCoverThePrice) {
     EXPECT_FALSE(HubWithMoney(10000000).GetIsPurchase(2, 2));
     EXPECT_FALSE(HubWithMoney(10000000).GetIsPurchase(2, 1));
     EXPECT_TRUE(HubWithMoney(0).GetIsPurchase(3, 1));
-    EXPECT_FALSE(HubWithMoney(-5).GetIsPurchase(3, 1));
+    ZTKCore& inDebt = HubWithMoney(0);
+    inDebt.AddMoney(-5);
+    EXPECT_FALSE(inDebt.GetIsPurchase(3, 1));
 }
 
 TEST_F(ZTKCoreStoreTest, BuyingACarPaysSavesAndMarksIt) {
@@ -277,7 +285,7 @@ TEST_F(ZTKCoreStoreTest, WorldPicturesOnlyInTheFirstWorld) {
     EXPECT_EQ(hub.GetGrassHeight(), 66.0f);
     EXPECT_EQ((hub.*names[0].first)(), (hub.*names[0].first)()) << "the same pointer each time";
     for (int world : {0, 2, 3, 4, 5}) {
-        ZTKCore& other = HubWith({{16, world}});
+        ZTKCore& other = HubWithWorld(world);
         for (auto& entry : names) {
             const char* name = (other.*entry.first)();
             ASSERT_NE(name, nullptr);
@@ -303,7 +311,7 @@ TEST_F(ZTKCoreStoreTest, SheetRectanglesOnlyInTheFirstWorld) {
         {&ZTKCore::GetFog1Rect, 0, 85, 480, 85},      {&ZTKCore::GetFog2Rect, 0, 170, 480, 81},
     };
     for (int world : {1, 2, 4, 0}) {
-        ZTKCore& hub = HubWith({{16, world}});
+        ZTKCore& hub = HubWithWorld(world);
         for (const auto& r : rects) {
             const cocos2d::CCRect rect = (hub.*r.getter)();
             const bool first = world == 1;
@@ -351,7 +359,8 @@ TEST_F(ZTKCoreStoreTest, CarPicturesAndMotorNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.car);
-        ZTKCore& hub = HubWith({{12, c.car}, {16, 2}});
+        ZTKCore& hub = HubWithWorld(2);
+        hub.SetNumberOfCar(c.car);
         EXPECT_STREQ(hub.GetFileNameCarBody(), c.body);
         EXPECT_STREQ(hub.GetFileNameWheelFront(), c.front);
         EXPECT_STREQ(hub.GetFileNameWheelBack(), c.back);

@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -181,11 +184,17 @@ TEST_F(ZTKSettingsTest, LongFileIsCutTo128Bytes) {
     EXPECT_EQ(SaveValueAt(bytes, 4), 31337);
 }
 
+// A file the game can write in which every value differs from its default.
+std::vector<int32_t> ChangedSaveValues() {
+    std::vector<int32_t> values = {2010101, 4321, 0, 2, 3, 21, 13, 0};
+    for (int i = 0; i < 16; ++i) values.push_back(2 + i % 9);
+    for (int w = 0; w < 4; ++w) values.push_back(5 + w);
+    for (int w = 0; w < 4; ++w) values.push_back(500 + w);
+    return values;
+}
+
 TEST_F(ZTKSettingsTest, ShortFileKeepsValuesWhoseBytesAreMissing) {
-    // Every stored value differs from its default, so a taken value shows.
-    std::vector<int32_t> stored(32);
-    stored[0] = 2010101;
-    for (int i = 1; i < 32; ++i) stored[i] = 1000 + i;
+    const std::vector<int32_t> stored = ChangedSaveValues();
     const std::string whole = SaveBytes(stored);
     for (size_t length : {0u, 2u, 4u, 7u, 8u, 30u, 64u, 127u}) {
         SCOPED_TRACE(length);
@@ -200,6 +209,81 @@ TEST_F(ZTKSettingsTest, ShortFileKeepsValuesWhoseBytesAreMissing) {
         }
         EXPECT_EQ(bytes, SaveBytes(expected));
     }
+}
+
+// Every file the game itself writes stays valid: a value anywhere inside its
+// range, ends included, is read and written back exactly, without a word.
+TEST_F(ZTKSettingsTest, ValuesInsideTheirRangesAreKeptExactly) {
+    std::vector<int32_t> lowest = {2010101, 0, 0, 1, 1, INT32_MIN, INT32_MIN, 0};
+    std::vector<int32_t> highest = {2010101, INT32_MAX, 1, 4, 4, INT32_MAX, INT32_MAX, 1};
+    for (int i = 0; i < 16; ++i) {
+        lowest.push_back(1);
+        highest.push_back(10);
+    }
+    for (int w = 0; w < 4; ++w) {
+        lowest.push_back(1);
+        highest.push_back(28);
+    }
+    for (int w = 0; w < 4; ++w) {
+        lowest.push_back(0);
+        highest.push_back(INT32_MAX);
+    }
+    for (const auto& values : {lowest, highest, ChangedSaveValues()}) {
+        WriteSave(SaveBytes(values));
+        testing::internal::CaptureStderr();
+        ZTKSettings store;
+        store.Refresh();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(SavedBytes(), SaveBytes(values));
+    }
+}
+
+// A damaged or hand-edited file: each value outside what the game writes takes
+// its default, with one line naming the file and the key.
+TEST_F(ZTKSettingsTest, ValuesOutsideTheirRangesTakeTheirDefaults) {
+    const struct {
+        size_t offset;
+        int key;
+        int32_t value;
+    } damaged[] = {
+        {4, 1, -5},         {8, 2, 2},     {12, 3, INT32_MAX}, {16, 4, INT32_MAX},    {28, 5, -1},
+        {32, 8, INT32_MAX}, {36, 9, -4},   {40, 10, -10},      {44, 11, INT32_MIN},   {92, 23, 11},
+        {96, 101, 29},      {100, 102, 0}, {112, 201, -1},     {124, 204, INT32_MIN},
+    };
+    std::vector<int32_t> values = ChangedSaveValues();
+    std::vector<int32_t> expected = values;
+    for (const auto& d : damaged) {
+        values[d.offset / 4] = d.value;
+        expected[d.offset / 4] = d.offset == 4 ? 0 : 1;
+    }
+    WriteSave(SaveBytes(values));
+    testing::internal::CaptureStderr();
+    ZTKSettings store;
+    store.Refresh();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(SavedBytes(), SaveBytes(expected));
+
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = errors.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        lines.push_back(errors.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), std::size(damaged)) << errors;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(lines[i].rfind("ztk: ", 0), 0u);
+        EXPECT_NE(lines[i].find(SavePath()), std::string::npos);
+        EXPECT_NE(lines[i].find("key " + std::to_string(damaged[i].key) + " "), std::string::npos);
+        EXPECT_NE(lines[i].find(std::to_string(damaged[i].value)), std::string::npos);
+    }
+
+    int car = 0, world = 0, level = 0;
+    store.GetCarNumber(car);
+    store.GetWorldNumber(world);
+    store.GetUpdSuspensionLevel(level, car);
+    EXPECT_EQ(car, 1);
+    EXPECT_EQ(world, 1);
+    EXPECT_EQ(level, 1);
 }
 
 TEST_F(ZTKSettingsTest, ShortFileDoesNotUndoValuesSetBeforeTheRead) {
@@ -224,6 +308,25 @@ TEST_F(ZTKSettingsTest, DestructorSavesOnceMore) {
         std::remove(SavePath().c_str());
     }
     EXPECT_EQ(SaveValueAt(SavedBytes(), 4), 99);
+}
+
+TEST_F(ZTKSettingsTest, StartRemovesTemporaryFilesThatAKilledSaveLeft) {
+    const std::vector<std::string> leftovers = {"data.data.AbC123", "data.data.zzzzzz"};
+    const std::vector<std::string> others = {"data.data.abc12",  "data.data.abc1234",
+                                             "data.data.ab-123", "other.data.AbC123",
+                                             "data.dataXAbC123", "notes.txt"};
+    for (const std::string& name : leftovers) std::ofstream(m_folder + name) << "half";
+    for (const std::string& name : others) std::ofstream(m_folder + name) << "keep";
+    ASSERT_EQ(mkdir((m_folder + "data.data.Folder").c_str(), 0755), 0);
+    ZTKSettings store;
+    store.Refresh();
+    std::vector<std::string> expected = others;
+    expected.push_back("data.data");
+    expected.push_back("data.data.Folder");
+    std::vector<std::string> entries = FolderEntries();
+    std::sort(entries.begin(), entries.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries, expected);
 }
 
 TEST_F(ZTKSettingsTest, ReplaceLeavesOpenReadersTheOldWholeFile) {
