@@ -15,10 +15,13 @@ const char* const kTerrainFile = "landscape/landscape.file";
 const float kFlatStep = 500.0f;
 const float kFlatHeight = 250.0f;
 
-// Past 2^24 px a float x no longer holds every whole pixel. Steps that add up
-// to more, either way, end the reading, so a broken file cannot make the
-// polyline and the height table grow without bound.
-const double kLongestTravel = 16777216.0;
+// Steps that add up, either way, to more than 2^21 px (seven times the game's
+// track) end the reading: the height table, the ground mesh and its scrolling
+// grow with the track, and 2^21 px keep them to a few milliseconds and ten MB.
+const double kLongestTravel = 2097152.0;
+// A height above 2^24 px is no whole pixel in a float, and far beyond any int
+// conversion that the height table makes of it; it ends the reading too.
+const double kHighestHeight = 16777216.0;
 
 struct ControlPoint {
     int x;
@@ -162,7 +165,7 @@ void LandscapeManager::ReadLandscapeFromFile(float length) {
     while (text.ReadInt(dx) && text.ReadSeparator(separator) && text.ReadInt(y)) {
         if (separator != ',') continue;
         travelled += std::fabs(static_cast<double>(dx));
-        if (travelled > kLongestTravel) break;
+        if (travelled > kLongestTravel || std::fabs(static_cast<double>(y)) > kHighestHeight) break;
         x = x + dx;
         controlPoints.push_back(b2Vec2(x, static_cast<float>(y)));
     }

@@ -1,6 +1,7 @@
 #include "LandscapeSprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "CCGLProgram.h"
 #include "CCRenderTexture.h"
@@ -93,10 +94,14 @@ void LandscapeSprite::Init(const std::vector<b2Vec2>& polyline) {
         const float top1 = polyline[i + 1].y + kGroundAboveRoad;
         const float mid0 = top0 - grass / 2, mid1 = top1 - grass / 2;
         float u0 = x0 / kTextureSize, u1 = x1 / kTextureSize;
-        // A segment across a period boundary keeps u1 > 1 and the repeat wrap carries it.
-        while (u0 > 1 && u1 > 1) {
-            u0 -= 1;
-            u1 -= 1;
+        // Both ends go back by whole periods until one lies in (0, 1]; a segment
+        // across a period boundary keeps u1 > 1 and the repeat wrap carries it.
+        // One subtraction gives the very floats that one period at a time does.
+        const float nearer = std::min(u0, u1);
+        if (nearer > 1) {
+            const float periods = std::ceil(nearer - 1);
+            u0 -= periods;
+            u1 -= periods;
         }
         // Soil stretched from the foot to the middle line, grass squeezed above it.
         const float positions[kFloatsPerSegment] = {x0, 0,    x1, 0,    x0, mid0, x1, 0,

@@ -14,6 +14,13 @@ namespace {
 
 const float kTrackLength = 299000.0f;
 
+// A terrain file and the entries it must give.
+struct FileCase {
+    const char* name;
+    const char* text;
+    std::vector<b2Vec2> entries;
+};
+
 class LandscapeManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -52,6 +59,14 @@ class LandscapeManagerTest : public ::testing::Test {
         direct.CalculateLandscape(controlPoints);
         ExpectSamePolyline(fromFile.GetLanscapeVector(), direct.GetLanscapeVector());
         EXPECT_EQ(fromFile.GetYbyXVector(), direct.GetYbyXVector());
+    }
+
+    void ExpectEachFileGives(const std::vector<FileCase>& cases) {
+        for (const FileCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            WriteTerrain(c.text);
+            ExpectFileGives(c.entries, 3000.0f);
+        }
     }
 
     TempFolder m_resources;
@@ -129,12 +144,6 @@ TEST_F(LandscapeManagerTest, TooFewPointsGiveNothing) {
     }
 }
 
-struct FileCase {
-    const char* name;
-    const char* text;
-    std::vector<b2Vec2> entries;
-};
-
 TEST_F(LandscapeManagerTest, ReaderRules) {
     const std::vector<FileCase> cases = {
         {"three entries", "0,250 500,250 100,240", {{0, 250}, {500, 250}, {600, 240}}},
@@ -150,17 +159,31 @@ TEST_F(LandscapeManagerTest, ReaderRules) {
         {"second comma ends the reading", "0,250 500,,260 100,240", {{0, 250}}},
         {"decimal point ends the reading", "0,250 500,260.5 100,240", {{0, 250}, {500, 260}}},
         {"number too large ends the reading", "0,250 99999999999,260", {{0, 250}}},
-        {"steps beyond 2^24 px end the reading", "0,250 20000000,250 0,250", {{0, 250}}},
-        {"steps back count too",
-         "0,250 10000000,260 -10000000,250 100,240",
-         {{0, 250}, {10000000, 260}}},
         {"empty file", "", {}},
     };
-    for (const FileCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteTerrain(c.text);
-        ExpectFileGives(c.entries, 3000.0f);
-    }
+    ExpectEachFileGives(cases);
+}
+
+// A broken or hand-made file cannot make the terrain too long to build and
+// scroll, nor hold heights that no float or int conversion can take.
+TEST_F(LandscapeManagerTest, ExtremeEntriesEndTheReading) {
+    const std::vector<FileCase> cases = {
+        {"steps up to 2^21 px are taken", "0,250 2097152,250", {{0, 250}, {2097152, 250}}},
+        {"steps beyond 2^21 px end the reading",
+         "0,250 2097152,250 1,250",
+         {{0, 250}, {2097152, 250}}},
+        {"one step of 15001500 px", "0,250 15001500,250 500,250", {{0, 250}}},
+        {"steps back count too",
+         "0,250 1500000,260 -1500000,250 100,240",
+         {{0, 250}, {1500000, 260}}},
+        {"heights up to 2^24 px are taken",
+         "0,250 500,16777216 500,-16777216",
+         {{0, 250}, {500, 16777216}, {1000, -16777216}}},
+        {"a height above 2^24 px ends the reading", "0,250 500,16777217 500,250", {{0, 250}}},
+        {"a depth below -2^24 px too", "0,250 500,-16777217 500,250", {{0, 250}}},
+        {"a level stretch at the int maximum", "0,2147483647 500,2147483647 500,2147483647", {}},
+    };
+    ExpectEachFileGives(cases);
 }
 
 TEST_F(LandscapeManagerTest, ExtensionStartsFromTheLastEntry) {
@@ -170,11 +193,7 @@ TEST_F(LandscapeManagerTest, ExtensionStartsFromTheLastEntry) {
         {"ends beyond the length", "0,250 2900,260 200,240", {{0, 250}, {2900, 260}, {3100, 240}}},
         {"step going back", "1000,250 -600,300 3000,240", {{1000, 250}, {400, 300}, {3400, 240}}},
     };
-    for (const FileCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteTerrain(c.text);
-        ExpectFileGives(c.entries, 3000.0f);
-    }
+    ExpectEachFileGives(cases);
 }
 
 TEST_F(LandscapeManagerTest, OneEntryBeyondTheLengthGivesEmptyTerrain) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "CCTexture2D.h"
 #include "EngineHarness.h"
 #include "HubTest.h"
+#include "LandscapeManager.h"
 #include "LandscapeSprite.h"
 #include "ZTKCore.h"
 #include "ccGLStateCache.h"
@@ -85,6 +87,42 @@ TEST_F(LandscapeSpriteTest, BuildsFourTrianglesPerSegmentFromFootToTwentyPixelsA
     EXPECT_FLOAT_EQ(1040.0f / 512 - 2, ground->GetTexCoords()[24]);
     EXPECT_FLOAT_EQ(1100.0f / 512 - 2, ground->GetTexCoords()[26]);
     EXPECT_EQ(0, ground->GetVertexCount());
+}
+
+// One step of 15001500 px smoothed: half a million segments, the farthest
+// 29,300 texture periods out. Each is brought back in one go, to the floats
+// that taking one period at a time gives.
+TEST_F(LandscapeSpriteTest, FarSegmentsComeBackToTheFirstPeriodOfTheTexture) {
+    std::vector<b2Vec2> controlPoints = {{0, 250}, {15001500, 250}, {15002000, 250}};
+    LandscapeManager terrain;
+    terrain.CalculateLandscape(controlPoints);
+    const std::vector<b2Vec2>& points = terrain.GetLanscapeVector();
+    ASSERT_EQ(points.size(), 500050u);
+    LandscapeSprite* ground = LandscapeSprite::create();
+    ground->Init(points);
+    ASSERT_EQ(ground->GetVertexFloatCount(), 24 * static_cast<int>(points.size() - 1));
+
+    const float* coords = ground->GetTexCoords();
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const float u0 = coords[24 * i], u1 = coords[24 * i + 2];
+        const float whole0 = points[i].x / 512, whole1 = points[i + 1].x / 512;
+        const float periods = whole0 - u0;
+        ASSERT_EQ(periods, std::floor(periods)) << i;
+        ASSERT_EQ(whole1 - periods, u1) << i;
+        ASSERT_LE(std::min(u0, u1), 1.0f) << i;
+        if (periods > 0) {
+            ASSERT_GT(std::min(u0, u1), 0.0f) << i;
+        }
+        if (i % 1000 == 0) {
+            float r0 = whole0, r1 = whole1;
+            while (r0 > 1 && r1 > 1) {
+                r0 -= 1;
+                r1 -= 1;
+            }
+            ASSERT_EQ(r0, u0) << i;
+            ASSERT_EQ(r1, u1) << i;
+        }
+    }
 }
 
 TEST_F(LandscapeSpriteTest, DrawsTheSegmentsFromTheFirstStartRightOfTheLeftMarginToTheRightMargin) {
