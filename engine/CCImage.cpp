@@ -1,5 +1,6 @@
 #include "CCImage.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -7,13 +8,63 @@
 
 namespace cocos2d {
 
+namespace {
+
+const int kLargestSideWithoutGL = 8192;
+
+// A PNG starts with its signature and then its header chunk, whose first two
+// words are the width and the height, most significant byte first.
+const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+const size_t kPngHeaderBytes = 24;
+const size_t kPngWidthOffset = 16;
+const size_t kPngHeightOffset = 20;
+
+uint32_t ReadBigEndian32(const unsigned char* p) {
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
+}
+
+}  // namespace
+
+int CCImage::largestSide() {
+    if (!SDL_GL_GetCurrentContext()) return kLargestSideWithoutGL;
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return largest > 0 ? largest : kLargestSideWithoutGL;
+}
+
+bool CCImage::fail(const std::string& reason) {
+    m_failureReason = reason;
+    return false;
+}
+
 bool CCImage::initWithImageFile(const char* fullPath) {
-    if (!fullPath) return false;
-    SDL_Surface* loaded = IMG_Load(fullPath);
-    if (!loaded) return false;
+    if (!fullPath) return fail("no file name");
+    SDL_RWops* file = SDL_RWFromFile(fullPath, "rb");
+    if (!file) return fail("no such file");
+    unsigned char header[kPngHeaderBytes];
+    const bool whole = SDL_RWread(file, header, 1, sizeof header) == sizeof header;
+    if (!whole || std::memcmp(header, kPngSignature, sizeof kPngSignature) != 0 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0) {
+        SDL_RWclose(file);
+        return fail("not a PNG picture");
+    }
+    const uint32_t width = ReadBigEndian32(header + kPngWidthOffset);
+    const uint32_t height = ReadBigEndian32(header + kPngHeightOffset);
+    const uint32_t largest = static_cast<uint32_t>(largestSide());
+    if (width > largest || height > largest) {
+        SDL_RWclose(file);
+        return fail(std::to_string(width) + " by " + std::to_string(height) +
+                    " px is larger than the " + std::to_string(largest) +
+                    " px a side that a texture may have");
+    }
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    SDL_Surface* loaded = IMG_LoadPNG_RW(file);
+    SDL_RWclose(file);
+    if (!loaded) return fail(std::string("broken PNG picture (") + IMG_GetError() + ")");
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return false;
+    if (!rgba) return fail(std::string("cannot convert the picture (") + SDL_GetError() + ")");
     // ABGR8888 is packed native-endian, i.e. the bytes R, G, B, A on little-endian.
     m_width = rgba->w;
     m_height = rgba->h;
@@ -26,6 +77,7 @@ bool CCImage::initWithImageFile(const char* fullPath) {
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    m_failureReason.clear();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "CCFileUtils.h"
 #include "CCImage.h"
+#include "CCLog.h"
 #include "CCTexture2D.h"
 
 namespace cocos2d {
@@ -38,8 +39,8 @@ CCTexture2D* CCTextureCache::addImage(const char* filename) {
     CCImage image;
     CCTexture2D* texture = new CCTexture2D();
     if (!image.initWithImageFile(path.c_str()) || !texture->initWithImage(&image)) {
-        std::fprintf(stderr, "ztk: cannot load picture \"%s\" (looked for %s)\n", filename,
-                     path.c_str());
+        CCLog("cannot load picture \"%s\" (looked for %s): %s", filename, path.c_str(),
+              image.failureReason().c_str());
         texture->release();
         return nullptr;
     }

@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "EngineHarness.h"
+#include "PictureBytes.h"
 #include "cocos2d.h"
 
 // Runs the node tree and the director with no video at all, in an executable
@@ -95,6 +97,21 @@ TEST_F(NoVideo, SpritesKnowTheirPictureSize) {
     sprite->setScale(0.5f);
     EXPECT_EQ(sprite->boundingBox().size, CCSize(38, 63.5f));
     EXPECT_EQ(sprite->getTexture()->getName(), 0u);
+}
+
+TEST_F(NoVideo, PicturesOfMoreThan8192PxASideAreRefused) {
+    EXPECT_EQ(CCImage::largestSide(), 8192);
+    const std::string folder = m_picture.substr(0, m_picture.rfind('/'));
+    const std::string path = folder + "/wide.png";
+    for (uint32_t width : {8192u, 8193u}) {
+        std::ofstream(path, std::ios::binary) << ztk_test::PngHeaderClaiming(width, 16);
+        CCImage image;
+        EXPECT_FALSE(image.initWithImageFile(path.c_str()));
+        const bool refused =
+            image.failureReason().find("larger than the 8192 px") != std::string::npos;
+        EXPECT_EQ(refused, width > 8192) << image.failureReason();
+    }
+    std::remove(path.c_str());
 }
 
 TEST_F(NoVideo, ReplaceSceneFreesTheOldSceneAndItsChildren) {
