@@ -11,6 +11,8 @@ namespace cocos2d {
 
 namespace {
 CCApplication* g_sharedApplication = nullptr;
+// A game that cannot be seen must not run: the player would wait for nothing.
+const int kNoWindowStatus = 1;
 }  // namespace
 
 CCApplication::CCApplication() {
@@ -47,7 +49,7 @@ const std::string& CCApplication::getResourceRootPath() {
 
 int CCApplication::run() {
     SDLEventPump* pump = SDLEventPump::shared();
-    CCEGLView::sharedOpenGLView()->createWindow();
+    if (!CCEGLView::sharedOpenGLView()->createWindow()) return kNoWindowStatus;
     if (!applicationDidFinishLaunching()) return 0;
     CCDirector* director = CCDirector::sharedDirector();
     unsigned long long lastFrame = SDL_GetTicks64();

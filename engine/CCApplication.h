@@ -40,6 +40,7 @@ class CCApplication {
     // 1 ms for each), and run a frame when more than the frame interval in
     // whole milliseconds has passed. Never returns after a successful launch:
     // the window closing, SIGTERM or CCDirector::end() end the process with 0.
+    // Returns 1 at once when the window cannot be opened.
     int run();
 };
 

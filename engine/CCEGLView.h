@@ -37,9 +37,9 @@ class CCEGLView {
     float getScaleY() const { return m_fScaleY; }
     ResolutionPolicy getResolutionPolicy() const { return m_eResolutionPolicy; }
 
-    // Opens the window of the frame size with a GLES 2 context. Without video
-    // (no SDL video driver at all) it returns false and the engine runs with
-    // drawing skipped.
+    // Opens the window of the frame size with a GLES 2 context; false when
+    // there is no display (see SDLWindow::open). A view that never opened a
+    // window still runs the node tree and the director, with drawing skipped.
     bool createWindow();
     bool isOpenGLReady() const { return m_bOpenGLReady; }
     void swapBuffers();

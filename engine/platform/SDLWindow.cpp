@@ -2,11 +2,63 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <string>
 
+#include "CCLog.h"
 #include "ccGLStateCache.h"
 
 namespace cocos2d {
+
+namespace {
+
+// Drivers that draw where no one sees it. SDL falls back to them when there is
+// no display, and the game would run unseen; they serve only when
+// SDL_VIDEODRIVER asks for them, as the tests do.
+bool IsHeadless(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// Without a runtime folder Wayland cannot be reached, and its library says so
+// on stderr by itself.
+bool WaylandReachable() {
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    return SDL_getenv("XDG_RUNTIME_DIR") || (display && display[0] == '/');
+}
+
+// The drivers that show a window, comma-separated, in SDL's order.
+std::string DisplayDrivers() {
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string driver = SDL_GetVideoDriver(i);
+        if (IsHeadless(driver) || (driver == "wayland" && !WaylandReachable())) continue;
+        drivers += (drivers.empty() ? "" : ",") + driver;
+    }
+    return drivers;
+}
+
+const char* MissingDisplayNote() {
+    if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) return "";
+    return " (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
+bool InitVideo() {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (!requested || !*requested) {
+        const std::string drivers = DisplayDrivers();
+        if (drivers.empty()) {
+            CCLog("cannot open the game's window: this SDL has no video driver with a display");
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        CCLog("cannot open the game's window: %s%s", SDL_GetError(), MissingDisplayNote());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 SDLWindow* SDLWindow::shared() {
     static SDLWindow* window = new SDLWindow();
@@ -17,10 +69,7 @@ bool SDLWindow::open(int width, int height) {
     if (m_window) return true;
     // EGL keeps the GLES entry points we link against valid on every driver.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "ztk: no video (%s); running without drawing\n", SDL_GetError());
-        return false;
-    }
+    if (!InitVideo()) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -31,14 +80,12 @@ bool SDLWindow::open(int width, int height) {
     m_window = SDL_CreateWindow("ZTK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!m_window) {
-        std::fprintf(stderr, "ztk: cannot open a %dx%d window (%s); running without drawing\n",
-                     width, height, SDL_GetError());
+        CCLog("cannot open the game's %dx%d window: %s", width, height, SDL_GetError());
         return false;
     }
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) {
-        std::fprintf(stderr, "ztk: no OpenGL ES 2 context (%s); running without drawing\n",
-                     SDL_GetError());
+        CCLog("cannot open the game's window: no OpenGL ES 2 context (%s)", SDL_GetError());
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
         return false;

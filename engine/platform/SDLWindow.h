@@ -9,9 +9,9 @@ class SDLWindow {
   public:
     static SDLWindow* shared();
 
-    // Opens a window of the given size with a GLES 2 context. False when no
-    // video driver can be initialised (then nothing is drawn) or the context
-    // fails; the reason goes to stderr.
+    // Opens a window of the given size with a GLES 2 context, on a driver
+    // with a display unless SDL_VIDEODRIVER names another. False, after one
+    // line with SDL's reason, when there is none or the context fails.
     bool open(int width, int height);
     bool isOpen() const { return m_window != nullptr; }
     void swap();

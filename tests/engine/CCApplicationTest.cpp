@@ -64,6 +64,18 @@ TEST(CCApplication, FailedLaunchReturnsZero) {
     EXPECT_EQ(app.run(), 0);
 }
 
+TEST(CCApplication, NoWindowEndsRunWithOneBeforeTheLaunch) {
+    EXPECT_EXIT(
+        {
+            // A driver that has no GL: the window cannot be had.
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            LaunchingApp app(true);
+            CCEGLView::sharedOpenGLView()->setFrameSize(320, 200);
+            std::exit(app.run());
+        },
+        testing::ExitedWithCode(1), "^ztk: cannot open the game's 320x200 window: [^\n]*\n$");
+}
+
 TEST(CCApplication, LoopRunsPacedFramesUntilTheDirectorEnds) {
     EXPECT_EXIT(
         {
