@@ -1,9 +1,10 @@
 #pragma once
 
-// Plain int enumerations shared by the hub, the race scene and the menus; the
-// game passes them mostly as int.
+// Enumerations shared by the hub, the race scene and the menus. The game
+// passes them mostly as int, so each has int beneath it: any int value, such
+// as one outside the named ones, is a defined value of the type.
 
-enum ZTKSceneType {
+enum ZTKSceneType : int {
     ZTKSceneNone = 0,
     ZTKSceneMainMenu = 1,
     ZTKSceneWorld = 2,
@@ -11,21 +12,21 @@ enum ZTKSceneType {
     ZTKSceneGarageUpgrades = 4,
 };
 
-enum ZTKCarNumber {
+enum ZTKCarNumber : int {
     ZTKCarJeep = 1,
     ZTKCarArmored = 2,
     ZTKCarSafari = 3,
     ZTKCarGhostRider = 4,
 };
 
-enum ZTKWorldNumber {
+enum ZTKWorldNumber : int {
     ZTKWorldGreen = 1,
     ZTKWorldIce = 2,
     ZTKWorldDesert = 3,
     ZTKWorldIndustrial = 4,
 };
 
-enum ZTKSound {
+enum ZTKSound : int {
     ZTKSoundCanister = 1,
     ZTKSoundMonet = 2,
     ZTKSoundMotorStart = 3,
@@ -40,7 +41,7 @@ enum ZTKSound {
     ZTKSoundAirTimes = 12,
 };
 
-enum ZTKMessageBoxResult {
+enum ZTKMessageBoxResult : int {
     ZTKMessageBoxResultClose = 1,
     ZTKMessageBoxResultBuyApproved = 3,
     ZTKMessageBoxResultResume = 4,
@@ -48,14 +49,14 @@ enum ZTKMessageBoxResult {
     ZTKMessageBoxResultRestart = 6,
 };
 
-enum ZTK_GAME_OVER_TYPE {
+enum ZTK_GAME_OVER_TYPE : int {
     ZTK_GAME_OVER_STALLED = 1,
     ZTK_GAME_OVER_FINISH = 2,
     ZTK_GAME_OVER_OUT_OF_FUEL = 3,
     ZTK_GAME_OVER_DRIVER_DEAD = 4,
 };
 
-enum ZTKGUICenterButton {
+enum ZTKGUICenterButton : int {
     ZTKGUICenterButtonGetCoins = 1,
     ZTKGUICenterButtonBuy = 2,
     ZTKGUICenterButtonHidden = 3,

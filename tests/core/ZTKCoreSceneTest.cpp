@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <type_traits>
 
 #include "EngineHarness.h"
 #include "GUIBase.h"
@@ -127,6 +128,18 @@ TEST_F(ZTKCoreSceneTest, EachTypeMakesItsLayer) {
     EXPECT_EQ(ShownLayer(), race);
     EXPECT_EQ(g_ZTKCore->GetCurrentSceneType(), ZTKSceneWorld);
 }
+
+// An int outside the named values is a value of each enumeration only where
+// int lies beneath it; only then may a type be made from any int in braces.
+template <typename Enumeration, typename = void>
+struct TakesAnyInt : std::false_type {};
+template <typename Enumeration>
+struct TakesAnyInt<Enumeration, std::void_t<decltype(Enumeration{-1})>>
+    : std::is_same<std::underlying_type_t<Enumeration>, int> {};
+static_assert(TakesAnyInt<ZTKSceneType>::value && TakesAnyInt<ZTKCarNumber>::value &&
+              TakesAnyInt<ZTKWorldNumber>::value && TakesAnyInt<ZTKSound>::value &&
+              TakesAnyInt<ZTKMessageBoxResult>::value && TakesAnyInt<ZTK_GAME_OVER_TYPE>::value &&
+              TakesAnyInt<ZTKGUICenterButton>::value);
 
 TEST_F(ZTKCoreSceneTest, UnknownTypeChangesNothing) {
     g_ZTKCore->GoToScene(ZTKSceneGarageCars);
