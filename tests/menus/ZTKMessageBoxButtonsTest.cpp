@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <algorithm>
 
 #include "BoxKinds.h"
 
@@ -37,9 +37,9 @@ bool SameColor(const ccColor4B& a, const ccColor4B& b) {
 
 TEST_F(MessageBoxTest, EveryButtonShowsItsPressedPictureWhileHeldAndReportsItsResult) {
     for (const BoxKind& kind : box_test::AllKinds()) {
-        ZTKMessageBox* probe = Open(kind.build);
-        const size_t count = ReportingButtons(probe, kind).size();
-        m_owner->removeChild(probe, true);
+        const size_t count =
+            std::count_if(kind.children.begin(), kind.children.end(),
+                          [](const Expected& e) { return e.button && e.result != 0; });
         for (size_t b = 0; b < count; ++b) {
             ZTKMessageBox* box = Open(kind.build);
             const auto [item, expected] = ReportingButtons(box, kind)[b];
