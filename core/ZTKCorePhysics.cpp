@@ -10,12 +10,12 @@
 #include "FixtureTags.h"
 #include "GroundHeight.h"
 #include "LandscapeManager.h"
+#include "PhysicsScale.h"
 #include "ZTKCore.h"
 #include "ZTKWorldScene.h"
 
 namespace {
 
-const float kMetresPerPixel = 0.03125f;
 const int16 kRoadGroup = -2;
 const int16 kWallGroup = -3;
 
@@ -40,16 +40,16 @@ void AddFixture(b2Body* body, const b2Shape& shape, float friction, bool sensor,
 }
 
 b2Body* CreateWall(b2World* world, float x, float designHeight) {
-    b2Body* wall = CreateBody(world, b2_staticBody, b2Vec2(x, designHeight / 32 / 2));
+    b2Body* wall = CreateBody(world, b2_staticBody, b2Vec2(x, designHeight / kPixelsPerMetre / 2));
     b2PolygonShape box;
-    box.SetAsBox(0, 2 * designHeight / 32);
+    box.SetAsBox(0, 2 * designHeight / kPixelsPerMetre);
     AddFixture(wall, box, 0.2f, false, kWallGroup, FixtureTag::kWall);
     return wall;
 }
 
 // Ground height in metres under an x in metres.
 float GroundAt(const std::vector<int>& heights, float x) {
-    return GroundHeightAt(heights, x * 32) / 32.0f;
+    return GroundHeightAt(heights, x * kPixelsPerMetre) / kPixelsPerMetre;
 }
 
 // Box2D stops the program on a polygon whose corners coincide or lie on one
@@ -196,15 +196,17 @@ void ZTKCore::InitPhysicRoad() {
     const std::vector<b2Vec2>& points = GetLandscapeVector();
     const float reach = 2.5f * m_designWidth;
     for (size_t i = 1; i < points.size() && points[i].x <= reach; ++i)
-        AddSegmentToPhysicRoad(kMetresPerPixel * points[i - 1], kMetresPerPixel * points[i]);
+        AddSegmentToPhysicRoad(PixelsToMetres(points[i - 1]), PixelsToMetres(points[i]));
     m_leftWallBody = CreateWall(m_world, m_leftWallStartX, m_designHeight);
-    m_rightWallBody = CreateWall(m_world, 297 * m_designWidth / 32 - 1.0f / 64, m_designHeight);
+    // Half a pixel short of 297 design widths.
+    const float rightWallX = 297 * m_designWidth / kPixelsPerMetre - 0.5f / kPixelsPerMetre;
+    m_rightWallBody = CreateWall(m_world, rightWallX, m_designHeight);
 }
 
 void ZTKCore::SetPhysicsRoadX0(float x) {
     if (!m_roadBody) return;  // no run's bodies before its first step
-    const float cut = std::max(0.0f, x - 1.5f * m_designHeight) / 32;
-    const float far = (x + 2.5f * m_designWidth) / 32;
+    const float cut = std::max(0.0f, x - 1.5f * m_designHeight) / kPixelsPerMetre;
+    const float far = (x + 2.5f * m_designWidth) / kPixelsPerMetre;
 
     // Newest fixture first, so this walks the road from its right end.
     float lastX = 0;
@@ -227,9 +229,9 @@ void ZTKCore::SetPhysicsRoadX0(float x) {
 
     const std::vector<b2Vec2>& points = GetLandscapeVector();
     for (size_t i = 1; i < points.size(); ++i) {
-        const float start = points[i - 1].x / 32;
+        const float start = points[i - 1].x / kPixelsPerMetre;
         if (lastX < start && start <= far)
-            AddSegmentToPhysicRoad(kMetresPerPixel * points[i - 1], kMetresPerPixel * points[i]);
+            AddSegmentToPhysicRoad(PixelsToMetres(points[i - 1]), PixelsToMetres(points[i]));
     }
 
     CanisterSetter();
@@ -241,8 +243,8 @@ void ZTKCore::InitCanister() {
     if (!scene) return;
     m_canisterBody = CreateBody(m_world, b2_kinematicBody, b2Vec2(0, 0));
     b2PolygonShape box;
-    box.SetAsBox(scene->GetCanisterW() * kMetresPerPixel * 0.5f,
-                 scene->GetCanisterH() * kMetresPerPixel * 0.5f);
+    box.SetAsBox(scene->GetCanisterW() / kPixelsPerMetre * 0.5f,
+                 scene->GetCanisterH() / kPixelsPerMetre * 0.5f);
     AddFixture(m_canisterBody, box, 0.2f, true, 0, FixtureTag::kCanister);
 }
 
@@ -278,7 +280,7 @@ float ZTKCore::GetCanisterAngle() {
 
 void ZTKCore::InitMoney() {
     b2CircleShape circle;
-    circle.m_radius = GetMonetsRadius() * kMetresPerPixel;
+    circle.m_radius = GetMonetsRadius() / kPixelsPerMetre;
     for (b2Body*& coin : m_coinBodies) {
         if (coin) continue;
         coin = CreateBody(m_world, b2_kinematicBody, b2Vec2(0, 0));
@@ -300,7 +302,8 @@ void ZTKCore::MoneySetter() {
         if (coin) SetBodyActive(coin, false);
 
     const int gap = Random(static_cast<int>(m_designWidth), static_cast<int>(2 * m_designWidth));
-    if (m_roadLength - m_nextCoinRowX <= static_cast<float>(static_cast<int>(gap * 0.03125)))
+    if (m_roadLength - m_nextCoinRowX <=
+        static_cast<float>(static_cast<int>(gap / kPixelsPerMetre)))
         return;
 
     const int count = Random(10, 25);
@@ -308,8 +311,8 @@ void ZTKCore::MoneySetter() {
     for (int j = 0; j < count; ++j) {
         b2Body* coin = m_coinBodies[j];
         if (!coin) continue;
-        const float x = m_roadLength + 6 * j * radius * kMetresPerPixel;
-        m_nextCoinRowX = x + 4 * m_designWidth / 32;
+        const float x = m_roadLength + 6 * j * radius / kPixelsPerMetre;
+        m_nextCoinRowX = x + 4 * m_designWidth / kPixelsPerMetre;
         const float y = GroundAt(GetYbyXVector(), x) + 2.5f;
         SetBodyActive(coin, true);
         coin->SetTransform(b2Vec2(x, y), 0);
@@ -405,5 +408,5 @@ void ZTKCore::InitCar() {
     m_car->InitCar(frontWheelRadius, frontWheelX, frontWheelY, backWheelRadius, backWheelX,
                    backWheelY, chassisWidth, chassisHeight, chassisX, chassisY, driverX, driverY,
                    driverWidth, driverHeight, headX, headY, headWidth, headHeight);
-    m_leftWallStartX = static_cast<float>(scene->GetLimiterW() * 0.03125 * 0.25);
+    m_leftWallStartX = scene->GetLimiterW() / kPixelsPerMetre / 4;
 }
