@@ -40,6 +40,17 @@ enum ZTKSound {
     ZTKSoundAirTimes = 12,
 };
 
+// What a price or a purchase is for; the operations take it as an int, with a
+// car number, a world number or an upgrade level 1 to 10 beside it.
+enum ZTKPurchaseType {
+    ZTKPurchaseCar = 1,
+    ZTKPurchaseWorld = 2,
+    ZTKPurchaseAwd = 3,
+    ZTKPurchaseTires = 4,
+    ZTKPurchaseSuspension = 5,
+    ZTKPurchaseEngine = 6,
+};
+
 enum ZTKMessageBoxResult {
     ZTKMessageBoxResultClose = 1,
     ZTKMessageBoxResultBuyApproved = 3,
