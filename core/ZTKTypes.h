@@ -41,6 +41,17 @@ enum ZTKSound : int {
     ZTKSoundAirTimes = 12,
 };
 
+// What a price or a purchase is for; the operations take it as an int, with a
+// car number, a world number or an upgrade level 1 to 10 beside it.
+enum ZTKPurchaseType : int {
+    ZTKPurchaseCar = 1,
+    ZTKPurchaseWorld = 2,
+    ZTKPurchaseAwd = 3,
+    ZTKPurchaseTires = 4,
+    ZTKPurchaseSuspension = 5,
+    ZTKPurchaseEngine = 6,
+};
+
 enum ZTKMessageBoxResult : int {
     ZTKMessageBoxResultClose = 1,
     ZTKMessageBoxResultBuyApproved = 3,
@@ -55,6 +66,9 @@ enum ZTK_GAME_OVER_TYPE : int {
     ZTK_GAME_OVER_OUT_OF_FUEL = 3,
     ZTK_GAME_OVER_DRIVER_DEAD = 4,
 };
+
+// The coins that passing the finish pays; the finish's end-of-run box shows them.
+constexpr int kFinishBonusCoins = 50000;
 
 enum ZTKGUICenterButton : int {
     ZTKGUICenterButtonGetCoins = 1,

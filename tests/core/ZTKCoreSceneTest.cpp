@@ -138,8 +138,8 @@ struct TakesAnyInt<Enumeration, std::void_t<decltype(Enumeration{-1})>>
     : std::is_same<std::underlying_type_t<Enumeration>, int> {};
 static_assert(TakesAnyInt<ZTKSceneType>::value && TakesAnyInt<ZTKCarNumber>::value &&
               TakesAnyInt<ZTKWorldNumber>::value && TakesAnyInt<ZTKSound>::value &&
-              TakesAnyInt<ZTKMessageBoxResult>::value && TakesAnyInt<ZTK_GAME_OVER_TYPE>::value &&
-              TakesAnyInt<ZTKGUICenterButton>::value);
+              TakesAnyInt<ZTKPurchaseType>::value && TakesAnyInt<ZTKMessageBoxResult>::value &&
+              TakesAnyInt<ZTK_GAME_OVER_TYPE>::value && TakesAnyInt<ZTKGUICenterButton>::value);
 
 TEST_F(ZTKCoreSceneTest, UnknownTypeChangesNothing) {
     g_ZTKCore->GoToScene(ZTKSceneGarageCars);
