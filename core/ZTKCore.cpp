@@ -13,6 +13,7 @@
 #include "Car.h"
 #include "GUIBase.h"
 #include "LandscapeManager.h"
+#include "SaturatingAdd.h"
 #include "SimpleAudioEngine.h"
 #include "ZTKMainMenu.h"
 #include "ZTKSettings.h"
@@ -231,8 +232,8 @@ bool ZTKCore::IsFirstSplash() {
 // Coins
 
 void ZTKCore::AddMoney(int n) {
-    m_money += n;
-    m_runCoins += n;
+    m_money = SaturatingAdd(m_money, n);
+    m_runCoins = SaturatingAdd(m_runCoins, n);
 }
 
 void ZTKCore::SaveMonetsCount() {
@@ -250,7 +251,7 @@ void ZTKCore::AddIntToString(int n, std::string& s) {
 }
 
 void ZTKCore::Add100000CoinsForTest() {
-    m_money += 100000;
+    m_money = SaturatingAdd(m_money, 100000);
     SaveMonetsCount();
 }
 

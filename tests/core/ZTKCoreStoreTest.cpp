@@ -389,6 +389,24 @@ TEST_F(ZTKCoreStoreTest, TerrainSpans299DesignWidths) {
     }
 }
 
+// A balance near the top of what the save file holds, and a run that pays more:
+// both counts stay at the int maximum instead of wrapping to a debt.
+TEST_F(ZTKCoreStoreTest, CoinsSaturateAtTheIntMaximum) {
+    ZTKCore& hub = HubWithMoney(INT32_MAX - 10);
+    hub.AddMoney(43000);
+    EXPECT_EQ(hub.GetMoneyCount(), INT32_MAX);
+    EXPECT_EQ(hub.GetNewCoinsCount(), 43000);
+    hub.AddMoney(INT32_MAX);
+    EXPECT_EQ(hub.GetNewCoinsCount(), INT32_MAX);
+    hub.Add100000CoinsForTest();
+    EXPECT_EQ(hub.GetMoneyCount(), INT32_MAX);
+    EXPECT_STREQ(hub.GetMoneyCountAsString(), "2147483647");
+    hub.SaveMonetsCount();
+    EXPECT_EQ(SavedValueAt(4), INT32_MAX);
+    hub.PurchaseProcessViaGameCoins(ZTKPurchaseCar, 2);
+    EXPECT_EQ(hub.GetMoneyCount(), INT32_MAX - 50000) << "what is paid comes off the top";
+}
+
 TEST_F(ZTKCoreStoreTest, DestructorSavesTheBalance) {
     {
         ZTKCore& hub = HubWithMoney(10);
