@@ -3,12 +3,9 @@
 // frame, for a file of one level step of the given length in px. Run by hand:
 // build/bench_LongTerrain
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "CCAutoreleasePool.h"
@@ -16,6 +13,7 @@
 #include "EngineHarness.h"
 #include "LandscapeManager.h"
 #include "LandscapeSprite.h"
+#include "TerrainFile.h"
 #include "ZTKCore.h"
 
 using ztk_test::EngineHarness;
@@ -24,23 +22,10 @@ namespace {
 
 const float kTrackLength = 299000.0f;
 
-// A resource folder with the game's pictures whose terrain file is one level
-// step of `step` px.
+// The game's resources with a terrain file of one level step of `step` px.
 void UseTerrainOfOneStep(long step) {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/ztk-bench-terrain-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        folder = pattern;
-        const std::string pictures =
-            cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename("img");
-        if (mkdir((folder + "/landscape").c_str(), 0755) != 0 ||
-            symlink(pictures.c_str(), (folder + "/img").c_str()) != 0) {
-            std::abort();
-        }
-    }
-    std::ofstream(folder + "/landscape/landscape.file") << "0,250 " << step << ",250 500,250\n";
-    cocos2d::CCFileUtils::sharedFileUtils()->setResourceRootPath(folder + "/");
+    ztk_test::UseTerrainFile(EngineHarness::dataHome(),
+                             "0,250 " + std::to_string(step) + ",250 500,250\n");
 }
 
 void StartHub() {

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RaceRun.h"
+#include "TerrainFile.h"
 
 namespace {
 
@@ -32,6 +33,24 @@ void PhysicsFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(PhysicsFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The road streamed with the camera at x 105,000 over level road at height 0,
+// which has no pieces: every piece behind the camera has been cut.
+void StreamOverRoadWithoutPieces(benchmark::State& state) {
+    if (!ztk_test::EngineHarness::start()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    if (!g_ZTKCore) race_run::StartHub();
+    ztk_test::UseTerrainFile(ztk_test::EngineHarness::dataHome(), "0,250 3000,250 10,0 200000,0");
+    StartRun();
+    for (float camera = 0; camera < 105000; camera += 500) g_ZTKCore->SetPhysicsRoadX0(camera);
+    for (auto _ : state) g_ZTKCore->SetPhysicsRoadX0(105000);
+}
+BENCHMARK(StreamOverRoadWithoutPieces)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -61,6 +61,7 @@ ZTKCore::ZTKCore()
       m_leftWallStartX(0),
       m_canisterBody(nullptr),
       m_roadLength(0),
+      m_roadBuiltToX(0),
       m_lastCanisterX(0),
       m_nextCoinRowX(0),
       m_coinBodies(),

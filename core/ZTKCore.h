@@ -227,6 +227,10 @@ class ZTKCore {
     float m_leftWallStartX;
     b2Body* m_canisterBody;
     float m_roadLength;
+    // Start x, in metres, of the farthest road piece handed to the builder
+    // (made, or a gap): streaming resumes after it, also when every piece
+    // before the camera has been cut.
+    float m_roadBuiltToX;
     float m_lastCanisterX;
     float m_nextCoinRowX;
     b2Body* m_coinBodies[25];

@@ -148,6 +148,7 @@ void ZTKCore::InitWorld() {
         m_canisterBody = nullptr;
         m_leftWallStartX = 0;
         m_roadLength = 0;
+        m_roadBuiltToX = 0;
         m_lastCanisterX = 0;
         m_nextCoinRowX = 0;
         m_moneyText.clear();
@@ -181,6 +182,7 @@ void ZTKCore::DoStep(float dt) {
 }
 
 void ZTKCore::AddSegmentToPhysicRoad(b2Vec2 a, b2Vec2 b) {
+    m_roadBuiltToX = std::max(m_roadBuiltToX, a.x);
     // Counter-clockwise with the segment as the upper edge; the left end lands
     // at vertex 1, which the road cutting reads.
     const b2Vec2 points[3] = {b, a, b2Vec2((a.x + b.x) / 2, std::min(a.y, b.y) / 2)};
@@ -193,6 +195,7 @@ void ZTKCore::AddSegmentToPhysicRoad(b2Vec2 a, b2Vec2 b) {
 
 void ZTKCore::InitPhysicRoad() {
     m_roadBody = CreateBody(m_world, b2_staticBody, b2Vec2(0, 0));
+    m_roadBuiltToX = 0;
     const std::vector<b2Vec2>& points = GetLandscapeVector();
     const float reach = 2.5f * m_designWidth;
     for (size_t i = 1; i < points.size() && points[i].x <= reach; ++i)
@@ -209,15 +212,12 @@ void ZTKCore::SetPhysicsRoadX0(float x) {
     const float far = (x + 2.5f * m_designWidth) / kPixelsPerMetre;
 
     // Newest fixture first, so this walks the road from its right end.
-    float lastX = 0;
     bool wallMoved = false;
     for (b2Fixture* fixture = m_roadBody->GetFixtureList(); fixture;) {
         b2Fixture* next = fixture->GetNext();
         const b2PolygonShape& shape = *static_cast<b2PolygonShape*>(fixture->GetShape());
         const float ax = GetPolygonVertex(shape, 1).x;
-        if (ax >= cut) {
-            if (lastX == 0) lastX = ax;
-        } else {
+        if (ax < cut) {
             if (!wallMoved) {
                 m_leftWallBody->SetTransform(b2Vec2(ax, m_leftWallBody->GetPosition().y), 0);
                 wallMoved = true;
@@ -227,6 +227,9 @@ void ZTKCore::SetPhysicsRoadX0(float x) {
         fixture = next;
     }
 
+    // Resumes after the last piece built, which on a track whose x grows is
+    // the newest fixture's left end while one is left.
+    const float lastX = m_roadBuiltToX;
     const std::vector<b2Vec2>& points = GetLandscapeVector();
     for (size_t i = 1; i < points.size(); ++i) {
         const float start = points[i - 1].x / kPixelsPerMetre;

@@ -9,6 +9,7 @@
 
 #include "PhysicsScale.h"
 #include "RaceRun.h"
+#include "TerrainFile.h"
 
 using ztk_test::EngineHarness;
 using ztk_test::RaceRunTest;
@@ -126,7 +127,7 @@ TEST_F(PhysicsWorldTest, StreamingKeepsRoadFrom900PxBehindTo2500PxAheadOfTheCame
     }
 }
 
-TEST_F(PhysicsWorldTest, WallStaysWhenNothingIsCutAndEveryCutRebuildsFromTheStart) {
+TEST_F(PhysicsWorldTest, WallStaysWhenNothingIsCutAndACutOfEverythingResumesAfterTheLastPiece) {
     StartRun();
     g_ZTKCore->DoStep(kDt);
     MoveCameraTo(6000);
@@ -134,20 +135,48 @@ TEST_F(PhysicsWorldTest, WallStaysWhenNothingIsCutAndEveryCutRebuildsFromTheStar
     g_ZTKCore->SetPhysicsRoadX0(6000);
     EXPECT_EQ(g_ZTKCore->GetRightBorderOfLeftLimiter(), wall);
 
-    // A jump that cuts every segment leaves nothing to continue from, so the
-    // road is built again from the track's start up to the far edge.
+    // A jump that cuts every piece: the road goes on after the last piece
+    // built, up to the far edge, instead of starting again at the track's start.
+    const float newest = RoadLeftEnds().front();
     const float jump = 6000 + 4000;
     g_ZTKCore->SetPhysicsRoadX0(jump);
-    // A segment starting at x 0 is not rebuilt: it starts where nothing did.
     const std::vector<float> ends = RoadLeftEnds();
-    const size_t firstRebuilt = Track()[0].x > 0 ? 0 : 1;
-    EXPECT_EQ(ends.back(), Track()[firstRebuilt].x / kPixelsPerMetre);
+    size_t next = 0;
+    while (Track()[next].x / kPixelsPerMetre <= newest) ++next;
+    EXPECT_EQ(ends.back(), Track()[next].x / kPixelsPerMetre);
     EXPECT_LE(ends.front(), (jump + 2500) / kPixelsPerMetre);
-    // The next call cuts those again, and the wall goes to the newest of them.
+    // The next call cuts those behind the camera, and the wall goes to the newest of them.
     g_ZTKCore->SetPhysicsRoadX0(jump);
     EXPECT_GE(RoadLeftEnds().back(), (jump - 900) / kPixelsPerMetre);
     EXPECT_LT(g_ZTKCore->GetRightBorderOfLeftLimiter(), (jump - 900) / kPixelsPerMetre);
     EXPECT_GT(g_ZTKCore->GetRightBorderOfLeftLimiter(), (jump - 900) / kPixelsPerMetre - 2);
+}
+
+// Level road at height 0 gives no pieces. With the camera over it every piece
+// behind has been cut, and the streaming must not build the track from its
+// start again on every frame; past the stretch the road is whole again.
+TEST_F(PhysicsWorldTest, AStretchWithoutPiecesIsNotRebuiltFromTheStartEveryFrame) {
+    ztk_test::UseTerrainFile(EngineHarness::dataHome(),
+                             "0,250 3000,250 10,0 20000,0 10,250 9000,250");
+    StartRun();
+    g_ZTKCore->DoStep(kDt);
+    for (float camera = 0; camera <= 36000; camera += 5) {
+        g_ZTKCore->SetPhysicsRoadX0(camera);
+        const std::vector<float> ends = RoadLeftEnds();
+        if (camera >= 5000 && camera <= 18000) {
+            ASSERT_TRUE(ends.empty()) << camera;
+        } else if (camera >= 26000) {
+            const float cut = (camera - 900) / kPixelsPerMetre;
+            const float far = (camera + 2500) / kPixelsPerMetre;
+            size_t first = 0;
+            while (Track()[first].x / kPixelsPerMetre < cut) ++first;
+            size_t last = first;
+            while (Track()[last + 1].x / kPixelsPerMetre <= far) ++last;
+            ASSERT_EQ(ends.size(), last - first + 1) << camera;
+            for (size_t k = 0; k < ends.size(); ++k)
+                ASSERT_EQ(ends[k], Track()[last - k].x / kPixelsPerMetre) << camera;
+        }
+    }
 }
 
 TEST_F(PhysicsWorldTest, CanisterJumpsToTheRoadsEndEvery225Metres) {

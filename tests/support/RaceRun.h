@@ -124,10 +124,13 @@ class RaceRunTest : public EngineTest {
         return nullptr;
     }
 
-    // Left ends (vertex 1) of the road triangles, newest first.
+    // Left ends (vertex 1) of the road triangles, newest first; none when the
+    // road has no piece (then its body has no tag to be found by).
     std::vector<float> RoadLeftEnds() {
         std::vector<float> ends;
-        for (b2Fixture* f = RoadBody()->GetFixtureList(); f; f = f->GetNext())
+        b2Body* road = RoadBody();
+        if (!road) return ends;
+        for (b2Fixture* f = road->GetFixtureList(); f; f = f->GetNext())
             ends.push_back(GetPolygonVertex(*static_cast<b2PolygonShape*>(f->GetShape()), 1).x);
         return ends;
     }
