@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Idempotent: packages already
 # present are not touched. Works as root or through sudo.
-#   tools/setup-packages.sh            build, run and test the game
+#   tools/setup-packages.sh            build and run the game
 #   tools/setup-packages.sh generator  also what tools/generate-resources needs
+#   tools/setup-packages.sh test       also the generator's and the fuzz targets'
+#                                      (clang with libFuzzer), for ./build.sh test
 set -euo pipefail
 
 packages=(
@@ -15,10 +17,12 @@ generator_packages=(
     python3 python3-pil python3-numpy sox lame
     fonts-dejavu-core fonts-comic-neue
 )
+fuzz_packages=(clang-14 libclang-rt-14-dev)
 
-if [ "${1:-}" = "generator" ]; then
-    packages+=("${generator_packages[@]}")
-fi
+case "${1:-}" in
+generator) packages+=("${generator_packages[@]}") ;;
+test) packages+=("${generator_packages[@]}" "${fuzz_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

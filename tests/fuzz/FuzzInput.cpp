@@ -26,9 +26,14 @@ void RemoveScratchFolder() {
 
 const std::string& ScratchFolder() {
     if (!g_folder.empty()) return g_folder;
-    char pattern[] = "/tmp/ztk-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    g_folder = pattern;
+    // In memory where the machine offers it: every save renames a file over
+    // another, which a disk file system flushes, and a run saves many times.
+    char inMemory[] = "/dev/shm/ztk-fuzz-XXXXXX";
+    char onDisk[] = "/tmp/ztk-fuzz-XXXXXX";
+    const char* folder = mkdtemp(inMemory);
+    if (!folder) folder = mkdtemp(onDisk);
+    if (!folder) std::abort();
+    g_folder = folder;
     g_owner = getpid();
     std::atexit(RemoveScratchFolder);
     setenv("XDG_DATA_HOME", g_folder.c_str(), 1);
