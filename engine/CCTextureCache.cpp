@@ -1,7 +1,5 @@
 #include "CCTextureCache.h"
 
-#include <cstdio>
-
 #include "CCFileUtils.h"
 #include "CCImage.h"
 #include "CCLog.h"
@@ -30,7 +28,7 @@ CCTextureCache::~CCTextureCache() {
 
 CCTexture2D* CCTextureCache::addImage(const char* filename) {
     if (!filename || !*filename) {
-        std::fprintf(stderr, "ztk: cannot load a picture without a name\n");
+        CCLog("cannot load a picture without a name");
         return nullptr;
     }
     std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename(filename);
