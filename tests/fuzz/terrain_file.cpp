@@ -1,6 +1,8 @@
 // A terrain file as a broken or hand-made resource may hold it: read,
 // extended and smoothed into the polyline and the height table, then built
 // into the ground mesh and scrolled along the whole track.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,7 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     terrain.ReadLandscapeFromFile(kTrackLength);
     const std::vector<b2Vec2>& line = terrain.GetLanscapeVector();
     const std::vector<int>& table = terrain.GetYbyXVector();
-    Require(line.size() < 2 || !table.empty());
+    // Finite points, and a table no longer than the polyline reaches.
+    float farthest = 0;
+    for (const b2Vec2& p : line) {
+        Require(std::isfinite(p.x) && std::isfinite(p.y));
+        farthest = std::max(farthest, p.x);
+    }
+    Require(table.size() <= static_cast<size_t>(farthest) + 2);
     if (line.size() < 2) return 0;
 
     LandscapeSprite* ground = LandscapeSprite::create();
