@@ -66,6 +66,9 @@ enum ZTK_GAME_OVER_TYPE {
     ZTK_GAME_OVER_DRIVER_DEAD = 4,
 };
 
+// The coins that passing the finish pays; the finish's end-of-run box shows them.
+constexpr int kFinishBonusCoins = 50000;
+
 enum ZTKGUICenterButton {
     ZTKGUICenterButtonGetCoins = 1,
     ZTKGUICenterButtonBuy = 2,

@@ -18,6 +18,7 @@ class CCMenuItemSprite : public CCMenuItem {
     bool initWithNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled, CCObject* target,
                               SEL_MenuHandler selector);
 
+    CCNode* getNormalImage() const { return m_normal; }
     CCNode* getSelectedImage() const { return m_selectedImage; }
     CCNode* getDisabledImage() const { return m_disabled; }
     void setNormalImage(CCNode* image);
