@@ -13,9 +13,7 @@ class SDLWindow {
     // with a display unless SDL_VIDEODRIVER names another. False, after one
     // line with SDL's reason, when there is none or the context fails.
     bool open(int width, int height);
-    bool isOpen() const { return m_window != nullptr; }
     void swap();
-    SDL_Window* window() const { return m_window; }
 
   private:
     SDLWindow() = default;
