@@ -4,8 +4,6 @@
 // build/bench_LongTerrain
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "CCAutoreleasePool.h"
@@ -13,6 +11,7 @@
 #include "EngineHarness.h"
 #include "LandscapeManager.h"
 #include "LandscapeSprite.h"
+#include "StartEngine.h"
 #include "TerrainFile.h"
 #include "ZTKCore.h"
 
@@ -29,10 +28,7 @@ void UseTerrainOfOneStep(long step) {
 }
 
 void StartHub() {
-    if (!EngineHarness::start()) {
-        std::fprintf(stderr, "no GL context\n");
-        std::exit(1);
-    }
+    StartEngineOrExit();
     if (!g_ZTKCore) {
         g_ZTKCore = new ZTKCore();
         g_ZTKCore->SetOriginalSizeScene(1000, 600);

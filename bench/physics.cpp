@@ -1,9 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include "RaceRun.h"
+#include "StartEngine.h"
 #include "TerrainFile.h"
 
 namespace {
+
+// The engine and the hub, once per process.
+void StartHub() {
+    StartEngineOrExit();
+    if (!g_ZTKCore) race_run::StartHub();
+}
 
 void StartRun() {
     race_run::StartRun();
@@ -13,11 +20,7 @@ void StartRun() {
 // One frame's physics on the real track with the gas held: the world step,
 // then the road streamed around the camera, as the race loop does it.
 void PhysicsFrame(benchmark::State& state) {
-    if (!ztk_test::EngineHarness::start()) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    if (!g_ZTKCore) race_run::StartHub();
+    StartHub();
     StartRun();
     int frames = 0;
     for (auto _ : state) {
@@ -37,11 +40,7 @@ BENCHMARK(PhysicsFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAg
 // The road streamed with the camera at x 105,000 over level road at height 0,
 // which has no pieces: every piece behind the camera has been cut.
 void StreamOverRoadWithoutPieces(benchmark::State& state) {
-    if (!ztk_test::EngineHarness::start()) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    if (!g_ZTKCore) race_run::StartHub();
+    StartHub();
     ztk_test::UseTerrainFile(ztk_test::EngineHarness::dataHome(), "0,250 3000,250 10,0 200000,0");
     StartRun();
     for (float camera = 0; camera < 105000; camera += 500) g_ZTKCore->SetPhysicsRoadX0(camera);
