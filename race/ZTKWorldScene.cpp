@@ -14,9 +14,9 @@
 #include "CCSpriteBatchNode.h"
 #include "CCSpriteFrame.h"
 #include "CCTexture2D.h"
-#include "CCTextureCache.h"
 #include "ElementManager.h"
 #include "LandscapeSprite.h"
+#include "ScreenNodes.h"
 #include "ZTKCore.h"
 
 using namespace cocos2d;
@@ -37,23 +37,6 @@ CCRect FollowRect() {
     return CCRect(0, -1000, g_ZTKCore->GetWidth(), g_ZTKCore->GetHeight() + 3000);
 }
 
-// A missing picture is reported by the texture cache; the run goes on with a
-// blank (1 by 1, transparent) in its place.
-CCTexture2D* PictureTexture(const char* file) {
-    if (CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(file)) return texture;
-    static CCTexture2D* blank = nullptr;
-    if (!blank) {
-        const unsigned char clear[4] = {0, 0, 0, 0};
-        blank = new CCTexture2D();
-        blank->initWithData(clear, kCCTexture2DPixelFormat_RGBA8888, 1, 1, CCSize(1, 1));
-    }
-    return blank;
-}
-
-CCSprite* Picture(const char* file) {
-    return CCSprite::createWithTexture(PictureTexture(file));
-}
-
 CCSpriteBatchNode* Sheet(const char* file) {
     return CCSpriteBatchNode::createWithTexture(PictureTexture(file), kSheetCapacity);
 }
@@ -65,14 +48,6 @@ CCSprite* SheetSprite(CCSpriteBatchNode* sheet, const CCRect& rect, int z) {
     sheet->addChild(sprite, z);
     sprite->setVisible(false);
     return sprite;
-}
-
-CCLabelBMFont* Label(const char* text, const char* font, float width, float scale, float x,
-                     float y) {
-    CCLabelBMFont* label = CCLabelBMFont::create(text, font, width);
-    label->setScale(scale);
-    label->setPosition(ccp(x, y));
-    return label;
 }
 
 // Shows frames [first, first + count) of the list and plays them in a loop.

@@ -12,12 +12,15 @@
 #include "CCSpriteBatchNode.h"
 #include "CCTextureCache.h"
 #include "ElementManager.h"
+#include "NodeTree.h"
 #include "RaceRun.h"
 #include "SimpleAudioEngine.h"
 #include "ZTKWorldScene.h"
 
 using namespace cocos2d;
+using ztk_test::Children;
 using ztk_test::EngineHarness;
+using ztk_test::ExpectChildrenInOrder;
 
 namespace {
 
@@ -26,30 +29,6 @@ class ZTKWorldSceneTest : public ztk_test::EngineTest {
     void SetUp() override {
         ztk_test::EngineTest::SetUp();
         race_run::StartHub();
-    }
-
-    static std::vector<CCNode*> Children(CCNode* parent) {
-        std::vector<CCNode*> nodes;
-        CCArray* children = parent->getChildren();
-        for (unsigned int i = 0; children && i < children->count(); ++i) {
-            nodes.push_back(static_cast<CCNode*>(children->objectAtIndex(i)));
-        }
-        return nodes;
-    }
-
-    // Children in drawing order: by z, equal z in the order they were added.
-    static std::vector<CCNode*> DrawOrder(std::vector<std::pair<CCNode*, int>> added) {
-        std::stable_sort(added.begin(), added.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-        std::vector<CCNode*> nodes;
-        for (const auto& entry : added) nodes.push_back(entry.first);
-        return nodes;
-    }
-
-    static void ExpectChildrenInOrder(CCNode* parent,
-                                      const std::vector<std::pair<CCNode*, int>>& added) {
-        ASSERT_EQ(DrawOrder(added), Children(parent));
-        for (const auto& entry : added) EXPECT_EQ(entry.second, entry.first->getZOrder());
     }
 
     static float PictureWidth(const char* name) {
