@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -260,16 +259,9 @@ TEST_F(ZTKWorldSceneTest, TextsStartWithTheBalanceAndOneLevelGoalWaiting) {
 }
 
 TEST_F(ZTKWorldSceneTest, AMissingPictureOrFontLeavesABlankInItsPlaceAndTheRunStillStarts) {
-    namespace fs = std::filesystem;
-    const fs::path staged = CCFileUtils::sharedFileUtils()->fullPathForFilename("");
-    const fs::path copy = fs::path(EngineHarness::dataHome()) / "Resources";
-    fs::copy(staged, copy, fs::copy_options::recursive);
-    for (const char* missing :
-         {"img/car1_car.png", "img/w1_clouds.png", "img/green_sand.png", "img/finish_flag_ani.png",
-          "img/pause_active.png", "font/neon.fnt", "font/Cartoon_ad_grey_42.png"}) {
-        ASSERT_TRUE(fs::remove(copy / missing)) << missing;
-    }
-    CCFileUtils::sharedFileUtils()->setResourceRootPath(copy.string() + "/");
+    ASSERT_TRUE(EngineHarness::useResourcesWithout(
+        {"img/car1_car.png", "img/w1_clouds.png", "img/green_sand.png", "img/finish_flag_ani.png",
+         "img/pause_active.png", "font/neon.fnt", "font/Cartoon_ad_grey_42.png"}));
 
     ZTKWorldScene* s = race_run::StartRun();
     ASSERT_NE(nullptr, s);
