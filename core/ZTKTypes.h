@@ -61,3 +61,17 @@ enum ZTKGUICenterButton {
     ZTKGUICenterButtonHidden = 3,
     ZTKGUICenterButtonBuyDisabled = 4,
 };
+
+// What a price or a purchase is for; its companion argument is a car number,
+// a world number or an upgrade level.
+enum ZTKPurchaseType {
+    ZTKPurchaseCar = 1,
+    ZTKPurchaseWorld = 2,
+    ZTKPurchaseAwd = 3,
+    ZTKPurchaseTires = 4,
+    ZTKPurchaseSuspension = 5,
+    ZTKPurchaseEngine = 6,
+};
+
+// Every upgrade has levels 1 (as the car comes) to this one.
+const int kLastUpgradeLevel = 10;
