@@ -40,6 +40,17 @@ enum ZTKSound {
     ZTKSoundAirTimes = 12,
 };
 
+// What a price or a purchase is for; the operations take it as an int, with a
+// car number, a world number or an upgrade level 1 to 10 beside it.
+enum ZTKPurchaseType {
+    ZTKPurchaseCar = 1,
+    ZTKPurchaseWorld = 2,
+    ZTKPurchaseAwd = 3,
+    ZTKPurchaseTires = 4,
+    ZTKPurchaseSuspension = 5,
+    ZTKPurchaseEngine = 6,
+};
+
 enum ZTKMessageBoxResult {
     ZTKMessageBoxResultClose = 1,
     ZTKMessageBoxResultBuyApproved = 3,
@@ -55,6 +66,9 @@ enum ZTK_GAME_OVER_TYPE {
     ZTK_GAME_OVER_DRIVER_DEAD = 4,
 };
 
+// The coins that passing the finish pays; the finish's end-of-run box shows them.
+constexpr int kFinishBonusCoins = 50000;
+
 enum ZTKGUICenterButton {
     ZTKGUICenterButtonGetCoins = 1,
     ZTKGUICenterButtonBuy = 2,
@@ -62,16 +76,5 @@ enum ZTKGUICenterButton {
     ZTKGUICenterButtonBuyDisabled = 4,
 };
 
-// What a price or a purchase is for; its companion argument is a car number,
-// a world number or an upgrade level.
-enum ZTKPurchaseType {
-    ZTKPurchaseCar = 1,
-    ZTKPurchaseWorld = 2,
-    ZTKPurchaseAwd = 3,
-    ZTKPurchaseTires = 4,
-    ZTKPurchaseSuspension = 5,
-    ZTKPurchaseEngine = 6,
-};
-
 // Every upgrade has levels 1 (as the car comes) to this one.
-const int kLastUpgradeLevel = 10;
+constexpr int kLastUpgradeLevel = 10;

@@ -12,6 +12,7 @@
 #include "CCTextureCache.h"
 #include "ElementManager.h"
 #include "NodeTree.h"
+#include "PhysicsScale.h"
 #include "RaceRun.h"
 #include "SimpleAudioEngine.h"
 #include "ZTKWorldScene.h"
@@ -463,7 +464,7 @@ TEST_F(ZTKWorldSceneTest, AfterOneSecondOfGasSkyGroundCarAndDisplayAreWhereTheyB
     EXPECT_TRUE(shows({s->m_carBody}, body)) << "car at " << body.x << ", " << body.y;
 
     const std::vector<b2Vec2>& road = g_ZTKCore->GetLandscapeVector();
-    const float camera = car->GetFrontWheelPos().x * 32 - 300;
+    const float camera = car->GetFrontWheelPos().x * kPixelsPerMetre - 300;
     // The car with its driver covers the sky around it.
     const float carLeft = body.x - 150, carRight = body.x + 150;
     for (float x : {10.5f, 250.5f, 500.5f, 750.5f, 990.5f}) {

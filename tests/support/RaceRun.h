@@ -13,6 +13,7 @@
 #include "Car.h"
 #include "EngineHarness.h"
 #include "LandscapeSprite.h"
+#include "PhysicsScale.h"
 #include "ZTKCore.h"
 #include "ZTKWorldScene.h"
 
@@ -37,7 +38,7 @@ inline ZTKWorldScene* StartRun(int car = ZTKCarJeep) {
 // The camera's left edge in track pixels, trailing the front wheel.
 inline float CameraX() {
     Car* car = g_ZTKCore->GetCarPtr();
-    return car ? car->GetFrontWheelPos().x * 32 - 0.6f * g_ZTKCore->GetHalfWidth() : 0;
+    return car ? car->GetFrontWheelPos().x * kPixelsPerMetre - 0.6f * g_ZTKCore->GetHalfWidth() : 0;
 }
 
 // A frame's physics: the world step, then the road streamed around the camera.
@@ -47,7 +48,8 @@ inline void PhysicsStep(float dt = ztk_test::EngineHarness::kFrameDt) {
 }
 
 inline void Place(cocos2d::CCSprite* sprite, const b2Vec2& position, float angle, float camera) {
-    sprite->setPosition(cocos2d::ccp(position.x * 32 - camera, position.y * 32));
+    sprite->setPosition(
+        cocos2d::ccp(position.x * kPixelsPerMetre - camera, position.y * kPixelsPerMetre));
     sprite->setRotation(-angle * 57.29578f);
 }
 
@@ -133,7 +135,8 @@ class RaceRunTest : public EngineTest {
     const std::vector<b2Vec2>& Track() { return g_ZTKCore->GetLandscapeVector(); }
 
     float GroundMetres(float x) {
-        return g_ZTKCore->GetYbyXVector()[static_cast<unsigned>(x * 32)] / 32.0f;
+        return g_ZTKCore->GetYbyXVector()[static_cast<unsigned>(x * kPixelsPerMetre)] /
+               kPixelsPerMetre;
     }
 };
 
