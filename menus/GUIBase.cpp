@@ -8,6 +8,7 @@
 #include "GarageLayout.h"
 #include "ScreenNodes.h"
 #include "ZTKCore.h"
+#include "ZTKMessageBox.h"
 
 using namespace cocos2d;
 
@@ -227,5 +228,9 @@ void GUIBase::update(float dt) {
 void GUIBase::keyMenuClicked() {}
 
 void GUIBase::keyBackClicked() {
-    if (m_screen != kScreenCar) OnClickButton1(nullptr);
+    if (m_screen != kScreenCar) {
+        OnClickButton1(nullptr);
+    } else if (ZTKMessageBox* box = OpenBox()) {
+        box->MessageBoxBeforeExit();
+    }
 }

@@ -8,6 +8,7 @@
 #include "CCMenuItemSprite.h"
 #include "GUIBase.h"
 #include "ZTKCore.h"
+#include "ZTKMessageBox.h"
 
 using namespace cocos2d;
 
@@ -26,6 +27,70 @@ const UpgradeRow kUpgrades[] = {
     {ZTKPurchaseSuspension, &ZTKCore::GetUpdSuspensionLevel, "SUSPENSION_SYSTEM_IS_FULLY_UPGRADED"},
     {ZTKPurchaseTires, &ZTKCore::GetUpdTiresLevel, "TIRES_ARE_FULLY_UPGRADED"},
 };
+
+const UpgradeRow* UpgradeOfType(int type) {
+    for (const UpgradeRow& upgrade : kUpgrades) {
+        if (upgrade.type == type) return &upgrade;
+    }
+    return nullptr;
+}
+
+// The buy box's title and text; its blanks are where the box breaks lines.
+struct BuyTexts {
+    const char* title;
+    const char* beforePrice;
+};
+
+BuyTexts BuyTextsOf(int type) {
+    switch (type) {
+        case ZTKPurchaseCar:
+            return {"BUY_NEW_CAR", "YOUR_NEW_CAR: "};
+        case ZTKPurchaseWorld:
+            return {"OPEN_WORLD", "NEW_WORLD: "};
+        case ZTKPurchaseAwd:
+            return {"Upgrade_AWD?",
+                    "UPGRADE_ALL_WHEEL_DRIVE_SYSTEM FOR_BETTER_HANDLING_OF_THE_VEHICLE "
+                    "ON_THE_HILLS."};
+        case ZTKPurchaseTires:
+            return {"UPGRADE_TIRES?",
+                    "UPGRADE_TIRES_FOR_BETTER_TRACTION "
+                    "WITH_THE_GROUND_AND_DELIVERY_OF_THE_VEHICLE."};
+        case ZTKPurchaseSuspension:
+            return {"UPGRADE_SUSPENSION?",
+                    "UPGRADE_SUSPENSION_TO_IMPROVE_SHOCK_ABSORPTION "
+                    "AND_STABILITY_OF_VEHICLE_AT_HIGHER_SPEEDS."};
+        case ZTKPurchaseEngine:
+            return {"Upgrade_Engine?",
+                    "UPGRADE_ENGINE_TO_INCREASE_POWER. "
+                    "HIGHER_ENGINE_POWER_ALLOWS_TO_RIDE_HIGHER_HILLS AND_COLLECT_MORE_BONUSES."};
+        default:
+            return {"", ""};
+    }
+}
+
+const char* CarForSale(int car) {
+    switch (car) {
+        case ZTKCarArmored:
+            return "ARMORED";
+        case ZTKCarGhostRider:
+            return "GHOST_RIDER";
+        default:
+            return "";
+    }
+}
+
+const char* WorldForSale(int world) {
+    switch (world) {
+        case ZTKWorldIce:
+            return "ICE";
+        case ZTKWorldDesert:
+            return "DESERT";
+        case ZTKWorldIndustrial:
+            return "INDUSTRIAL";
+        default:
+            return "";
+    }
+}
 
 const int kUpgradeAwd = 0;
 const int kUpgradeEngine = 1;
@@ -119,8 +184,88 @@ void GUIBase::OnClickGet100000Coins(CCObject*) {
     m_balanceLabel->setString(g_ZTKCore->GetMoneyCountAsString());
 }
 
-// Until the message box exists, no box opens.
-void GUIBase::ShowMessageBuy() {}
-void GUIBase::ShowMessageItIsMaxLevel(int) {}
-void GUIBase::ShowMessageGetCoins(bool) {}
-void GUIBase::MessageBoxClose(ZTKMessageBoxResult) {}
+ZTKMessageBox* GUIBase::OpenBox() {
+    DisableMenu();
+    ZTKMessageBox* box = ZTKMessageBox::create(this);
+    if (!box) {
+        // No box picture (the engine has named it): nothing waits to be bought
+        // and the garage goes on.
+        EnableMenu();
+        m_pendingType = 0;
+        m_pendingLevel = 0;
+        return nullptr;
+    }
+    addChild(box, ZTKMessageBox::kMessageBoxZOrder);
+    m_openBox = box;
+    return box;
+}
+
+void GUIBase::ShowMessageBuy() {
+    ZTKMessageBox* box = OpenBox();
+    if (!box) return;
+    ZTKCore* core = g_ZTKCore;
+    const BuyTexts texts = BuyTextsOf(m_pendingType);
+    std::string text = texts.beforePrice;
+    int price = 0;
+    if (m_pendingType == ZTKPurchaseCar) {
+        text += CarForSale(m_shownCar);
+        price = core->GetCostValue(ZTKPurchaseCar, m_shownCar);
+    } else if (m_pendingType == ZTKPurchaseWorld) {
+        text += WorldForSale(m_shownWorld);
+        price = core->GetCostValue(ZTKPurchaseWorld, m_shownWorld);
+    } else {
+        price = core->GetCostValue(m_pendingType, m_pendingLevel);
+    }
+    text += " COST:_";
+    ZTKCore::AddIntToString(price, text);
+    text += "_COINS";
+    box->ShowBuyApprove(text.c_str(), texts.title);
+}
+
+void GUIBase::ShowMessageItIsMaxLevel(int type) {
+    const UpgradeRow* upgrade = UpgradeOfType(type);
+    if (!upgrade) return;
+    if (ZTKMessageBox* box = OpenBox()) box->MessageBoxMaxLevel(upgrade->fullyUpgraded);
+}
+
+void GUIBase::ShowMessageGetCoins(bool comingSoon) {
+    ZTKMessageBox* box = OpenBox();
+    if (!box) return;
+    if (comingSoon) {
+        box->ShowGetCoinsComingSoon();
+    } else {
+        box->ShowGetCoins();
+    }
+}
+
+void GUIBase::MessageBoxClose(ZTKMessageBoxResult result) {
+    ZTKCore* core = g_ZTKCore;
+    removeChildByTag(ZTKMessageBox::kMessageBoxTag, true);
+    EnableMenu();
+    // No box sends 2; it is taken as a close.
+    switch (static_cast<int>(result)) {
+        case ZTKMessageBoxResultClose:
+        case 2:
+            m_pendingType = 0;
+            m_pendingLevel = 0;
+            break;
+        case ZTKMessageBoxResultBuyApproved:
+            core->PlaySound(ZTKSoundMonets1);
+            core->PlaySound(ZTKSoundMonets2);
+            core->PurchaseProcessViaGameCoins(m_pendingType, m_pendingLevel);
+            if (m_pendingType == ZTKPurchaseCar) {
+                RefreshCar();
+            } else if (m_pendingType == ZTKPurchaseWorld) {
+                RefreshWorld();
+            } else {
+                RefreshUpgrade();
+            }
+            m_balanceLabel->setString(core->GetMoneyCountAsString());
+            m_pendingType = 0;
+            m_pendingLevel = 0;
+            break;
+        default:
+            break;
+    }
+    m_openBox = nullptr;
+}

@@ -8,13 +8,17 @@
 #include "../core/SaveFile.h"
 #include "CCDirector.h"
 #include "CCFileUtils.h"
+#include "CCLabelBMFont.h"
 #include "CCMenuItem.h"
+#include "CCMenuItemSprite.h"
 #include "CCScene.h"
 #include "CCSprite.h"
 #include "CCTextureCache.h"
 #include "GUIBase.h"
 #include "HubTest.h"
+#include "MessageBoxTest.h"
 #include "SimpleAudioEngine.h"
+#include "ZTKMessageBox.h"
 #include "ZTKSettings.h"
 
 namespace garage_test {
@@ -48,6 +52,40 @@ inline std::vector<std::string> PlayingSounds() {
 
 inline void SilenceSounds() {
     CocosDenshion::SimpleAudioEngine::sharedEngine()->stopAllEffects();
+}
+
+// The texts of a box's labels, in the order they were added.
+inline std::vector<std::string> BoxTexts(cocos2d::CCNode* box) {
+    std::vector<std::string> texts;
+    for (cocos2d::CCNode* child : ztk_test::Children(box)) {
+        if (auto* label = dynamic_cast<cocos2d::CCLabelBMFont*>(child)) {
+            texts.push_back(label->getString());
+        }
+    }
+    return texts;
+}
+
+// The box's button whose normal picture is the file, or the cut of the sheet
+// at that corner.
+inline cocos2d::CCMenuItemSprite* BoxButton(cocos2d::CCNode* box, const char* picture,
+                                            const cocos2d::CCPoint& corner = {-1, -1}) {
+    for (cocos2d::CCNode* child : ztk_test::Children(box)) {
+        cocos2d::CCMenuItemSprite* button = box_test::ButtonOf(child);
+        if (!button) continue;
+        auto* normal = static_cast<cocos2d::CCSprite*>(button->getNormalImage());
+        const bool anyCut = corner.x < 0;
+        if (Shows(normal, picture) && (anyCut || normal->getTextureRect().origin.equals(corner))) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+inline cocos2d::CCMenuItemSprite* CloseButton(cocos2d::CCNode* box) {
+    return BoxButton(box, "img/message_box_btn_close.png");
+}
+inline cocos2d::CCMenuItemSprite* ApproveButton(cocos2d::CCNode* box) {
+    return BoxButton(box, "img/btns.png", {0, 486});
 }
 
 // A value of the progress as the save file holds it now.
