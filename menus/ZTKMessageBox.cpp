@@ -142,7 +142,7 @@ void ZTKMessageBox::TransformToCenter() {
     setPosition(CCPoint(g_ZTKCore->GetHalfWidth(), g_ZTKCore->GetHalfHeight()));
 }
 
-// Kept for the platform the game was first written for; nothing calls it.
+// An empty hook of the box's interface; nothing calls it.
 void ZTKMessageBox::BBQ10Crutch() {}
 
 void ZTKMessageBox::MessageBoxOnClose(CCObject*) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "CCArray.h"
+#include "CCFileUtils.h"
 #include "CCLabelBMFont.h"
 #include "CCMenu.h"
 #include "CCMenuItemSprite.h"
@@ -41,6 +44,7 @@ class MessageBoxTest : public ztk_test::HubTest {
   protected:
     void SetUp() override {
         ztk_test::HubTest::SetUp();
+        FreshHub();
         m_owner = new RecordingOwner();
         m_owner->autorelease();
         ztk_test::EngineHarness::showLayer(m_owner);
@@ -57,6 +61,15 @@ class MessageBoxTest : public ztk_test::HubTest {
         return box;
     }
     ZTKMessageBox* Open(const Build& build) { return Open(build, m_owner); }
+
+    // A hub as at the game's start, with no save file behind it.
+    static void FreshHub() {
+        delete g_ZTKCore;
+        std::remove(
+            (cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath() + "data.data").c_str());
+        g_ZTKCore = new ZTKCore();
+        g_ZTKCore->SetOriginalSizeScene(1000, 600);
+    }
 
     RecordingOwner* m_owner = nullptr;
 };
