@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RaceRun.h"
+#include "StartEngine.h"
 
 using ztk_test::EngineHarness;
 
@@ -19,10 +20,7 @@ namespace {
 ZTKWorldScene* startRun() {
     static ZTKWorldScene* scene = nullptr;
     if (scene) return scene;
-    if (!EngineHarness::start()) {
-        std::fprintf(stderr, "no GL context\n");
-        std::exit(1);
-    }
+    StartEngineOrExit();
     race_run::StartHub();
     scene = race_run::StartRun();
     if (!scene) {

@@ -27,8 +27,6 @@ class CCLayer : public CCNode, public CCTouchDelegate, public CCKeypadDelegate {
     virtual bool isTouchEnabled() const { return m_bTouchEnabled; }
     virtual void setKeypadEnabled(bool enabled);
     virtual bool isKeypadEnabled() const { return m_bKeypadEnabled; }
-    virtual void setAccelerometerEnabled(bool enabled);
-    virtual bool isAccelerometerEnabled() const { return m_bAccelerometerEnabled; }
 
     // Registration hook; the touch dispatcher decides how the layer is served.
     virtual void registerWithTouchDispatcher();
@@ -51,7 +49,6 @@ class CCLayer : public CCNode, public CCTouchDelegate, public CCKeypadDelegate {
   protected:
     bool m_bTouchEnabled;
     bool m_bKeypadEnabled;
-    bool m_bAccelerometerEnabled;
 };
 
 }  // namespace cocos2d

@@ -16,7 +16,6 @@ class CCMenuItem;
 // origin, which is (0, 0) when made; items are placed in its coordinates.
 class CCMenu : public CCLayer {
   public:
-    static CCMenu* create();
     // The list ends with NULL.
     static CCMenu* create(CCMenuItem* item, ...);
     static CCMenu* createWithItems(const std::vector<CCMenuItem*>& items);
