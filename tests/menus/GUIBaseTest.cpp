@@ -26,6 +26,11 @@ CCSprite* Picture(CCMenuItemSprite* item, CCNode* (CCMenuItemSprite::*image)() c
     return static_cast<CCSprite*>((item->*image)());
 }
 
+// Mirrored left to right: the picture's left edge is drawn on the right.
+bool Mirrored(CCSprite* sprite) {
+    return sprite->getQuad().bl.texCoords.u > sprite->getQuad().br.texCoords.u;
+}
+
 float RowOf(CCSprite* sprite) {
     return sprite->getTextureRect().origin.y;
 }
@@ -199,9 +204,9 @@ TEST_F(GarageTest, ArrowsAndSwitchesShowTheirCellsAndTheUpgradeButtonsGreyWhenDi
         EXPECT_TRUE(normal->getTextureRect().equals(CCRect(50, 0, 50, 140)));
         EXPECT_TRUE(pressed->getTextureRect().equals(CCRect(0, 0, 50, 140)));
         EXPECT_TRUE(disabled->getTextureRect().equals(CCRect(0, 0, 50, 140)));
-        EXPECT_EQ(a.normalMirrored, normal->isFlipX());
-        EXPECT_EQ(a.pressedMirrored, pressed->isFlipX());
-        EXPECT_EQ(a.pressedMirrored, disabled->isFlipX());
+        EXPECT_EQ(a.normalMirrored, Mirrored(normal));
+        EXPECT_EQ(a.pressedMirrored, Mirrored(pressed));
+        EXPECT_EQ(a.pressedMirrored, Mirrored(disabled));
         EXPECT_TRUE(Shows(normal, "img/arrows.png"));
     }
     for (CCSprite* toggle : {g->m_soundToggle, g->m_musicToggle}) {

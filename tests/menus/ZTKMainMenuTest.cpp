@@ -49,7 +49,7 @@ TEST_F(ZTKMainMenuTest, TheWordsLieAboveTheLoadingPicture) {
         garage_test::Shows(static_cast<CCSprite*>(m_picture->getNormalImage()), "img/loader.png"));
     EXPECT_EQ(nullptr, m_picture->getSelectedImage());
     EXPECT_TRUE(m_words->getPosition().equals(ccp(700, 150)));
-    auto* words = static_cast<CCLabelBMFont*>(m_words->getLabel());
+    auto* words = static_cast<CCLabelBMFont*>(ztk_test::Children(m_words).at(0));
     EXPECT_STREQ("TAP_TO_CONTINUE...", words->getString());
     EXPECT_FLOAT_EQ(0.7f, words->getScale());
     EXPECT_FALSE(screen->isTouchEnabled());
