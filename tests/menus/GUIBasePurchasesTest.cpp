@@ -331,6 +331,30 @@ TEST_F(GaragePurchaseTest, OnlyTheCloseAndApproveResultsClearThePendingPurchase)
     EXPECT_EQ(1, g_ZTKCore->GetUpdTiresLevel());
 }
 
+// The world screen never offers BUY; forced to, the hub refuses the world,
+// and the approval only sounds.
+TEST_F(GaragePurchaseTest, AWorldPurchaseIsRefusedByTheHubYetSoundsLikeOne) {
+    SetCoins(300000);
+    GUIBase* g = OpenGarage();
+    ztk_test::EngineHarness::stepFrames(130);
+    Tap(g->m_button3);
+    Tap(g->m_rightArrow);
+    g->SwitchCenterButton(ZTKGUICenterButtonBuy);
+    Tap(g->m_button2);
+    ASSERT_NE(nullptr, g->m_openBox);
+    EXPECT_EQ((Texts{"OPEN_WORLD", "NEW_WORLD:", "ICE", "COST:_250000_COINS"}),
+              BoxTexts(g->m_openBox));
+    EXPECT_EQ(ZTKPurchaseWorld, g->m_pendingType);
+    EXPECT_EQ(ZTKWorldIce, g->m_pendingLevel);
+    SilenceSounds();
+    Tap(ApproveButton(g->m_openBox));
+    EXPECT_EQ((Texts{"monets_1.mp3", "monets_2.wav"}), PlayingSounds());
+    EXPECT_EQ(300000, g_ZTKCore->GetMoneyCount());
+    EXPECT_FALSE(g_ZTKCore->GetIsOpened(ZTKPurchaseWorld, ZTKWorldIce));
+    EXPECT_STREQ("COMING_SOON...", g->m_costTitle->getString());
+    EXPECT_EQ(0, g->m_pendingType);
+}
+
 TEST_F(GaragePurchaseTest, ScreenshotOfABuyBox) {
     SetCoins(50000);
     GUIBase* g = OpenUpgrades();
