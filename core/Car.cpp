@@ -5,11 +5,11 @@
 
 #include "FixtureTags.h"
 #include "GroundHeight.h"
+#include "PhysicsScale.h"
 #include "ZTKCore.h"
 
 namespace {
 
-const float kPixelsToMetres = 0.03125f;
 const double kFrontWheelSpinCap = 70;
 const int16 kCarGroup = -1;
 
@@ -61,7 +61,7 @@ void AddCarFixture(b2Body* body, const b2Shape& shape, float friction, float den
 
 b2PolygonShape PolygonInPixels(const b2Vec2* pixels, int count) {
     b2Vec2 metres[b2_maxPolygonVertices];
-    for (int i = 0; i < count; ++i) metres[i] = kPixelsToMetres * pixels[i];
+    for (int i = 0; i < count; ++i) metres[i] = PixelsToMetres(pixels[i]);
     b2PolygonShape shape;
     shape.Set(metres, count);
     return shape;
@@ -69,13 +69,13 @@ b2PolygonShape PolygonInPixels(const b2Vec2* pixels, int count) {
 
 b2PolygonShape BoxInPixels(float width, float height) {
     b2PolygonShape shape;
-    shape.SetAsBox(width / 2 * kPixelsToMetres, height / 2 * kPixelsToMetres);
+    shape.SetAsBox(width / 2 / kPixelsPerMetre, height / 2 / kPixelsPerMetre);
     return shape;
 }
 
 b2CircleShape CircleInPixels(float radius) {
     b2CircleShape shape;
-    shape.m_radius = radius * kPixelsToMetres;
+    shape.m_radius = radius / kPixelsPerMetre;
     return shape;
 }
 
@@ -139,8 +139,10 @@ void Car::InitCar(float frontWheelRadius, float frontWheelX, float frontWheelY,
     const int ground = GroundHeightAt(g_ZTKCore->GetYbyXVector(), static_cast<int>(chassisX));
     const float baseY = (ground + std::max(frontWheelRadius, backWheelRadius) + 2 -
                          std::min(frontWheelY, backWheelY)) /
-                        32;
-    auto at = [baseY](float x, float y) { return b2Vec2(x / 32, baseY + y / 32); };
+                        kPixelsPerMetre;
+    auto at = [baseY](float x, float y) {
+        return b2Vec2(x / kPixelsPerMetre, baseY + y / kPixelsPerMetre);
+    };
 
     const float wheelFriction = static_cast<float>(physics.wheelFriction);
     const float wheelDensity = static_cast<float>(physics.wheelDensity);

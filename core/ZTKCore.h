@@ -20,7 +20,10 @@ class CCRect;
 }  // namespace cocos2d
 
 // The game's one hub: scenes, pause, coins, prices, progress, terrain,
-// physics world, sounds and asset names. Reached through g_ZTKCore.
+// physics world, sounds and asset names. Reached through g_ZTKCore. Written in
+// three files by subject: ZTKCore.cpp (start-up, scenes, coins, store, prices),
+// ZTKCoreAssets.cpp (sounds and asset names) and ZTKCorePhysics.cpp (terrain,
+// physics world, road, canister, coins and car).
 class ZTKCore {
   public:
     ZTKCore();
@@ -115,7 +118,9 @@ class ZTKCore {
     std::vector<b2Vec2>& GetLandscapeVector();
     std::vector<int>& GetYbyXVector();
 
-    // Physics world and track streaming
+    // Physics world and track streaming. The canister getters, the coin getters
+    // but GetMonetAndCarContact and GetMonetsRadius, and the two limiter borders
+    // read the run's bodies, so they need the run's first DoStep, which makes them.
     void ReInitWorld();
     void InitWorld();
     void DoStep(float dt);

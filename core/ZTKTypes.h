@@ -40,6 +40,17 @@ enum ZTKSound {
     ZTKSoundAirTimes = 12,
 };
 
+// What a price or a purchase is for; the operations take it as an int, with a
+// car number, a world number or an upgrade level 1 to 10 beside it.
+enum ZTKPurchaseType {
+    ZTKPurchaseCar = 1,
+    ZTKPurchaseWorld = 2,
+    ZTKPurchaseAwd = 3,
+    ZTKPurchaseTires = 4,
+    ZTKPurchaseSuspension = 5,
+    ZTKPurchaseEngine = 6,
+};
+
 enum ZTKMessageBoxResult {
     ZTKMessageBoxResultClose = 1,
     ZTKMessageBoxResultBuyApproved = 3,
@@ -54,6 +65,9 @@ enum ZTK_GAME_OVER_TYPE {
     ZTK_GAME_OVER_OUT_OF_FUEL = 3,
     ZTK_GAME_OVER_DRIVER_DEAD = 4,
 };
+
+// The coins that passing the finish pays; the finish's end-of-run box shows them.
+constexpr int kFinishBonusCoins = 50000;
 
 enum ZTKGUICenterButton {
     ZTKGUICenterButtonGetCoins = 1,

@@ -20,7 +20,7 @@ class CCLabelBMFont : public CCSpriteBatchNode {
   public:
     // When the font or one of its pictures is missing or broken: one line on
     // stderr naming the file, and a label that keeps its text but shows
-    // nothing and has no size.
+    // nothing and has no size and no texture.
     static CCLabelBMFont* create(const char* text, const char* fntFile);
     // A positive width wraps lines at blanks; a longer word stays whole.
     static CCLabelBMFont* create(const char* text, const char* fntFile, float width);

@@ -17,6 +17,7 @@
 #include "CCTextureCache.h"
 #include "ElementManager.h"
 #include "LandscapeSprite.h"
+#include "RaceZOrder.h"
 #include "ZTKCore.h"
 
 using namespace cocos2d;
@@ -212,7 +213,7 @@ void ZTKWorldScene::onEnter() {
 
     m_worldNode = CCNode::create();
 
-    // A column of sky: one picture below the centre one, four copies above it.
+    // Sky: a column of pictures, one below the centre one and four copies above it.
     CCSprite* sky0 = Picture(core->GetFileNameBG());
     sky0->setPosition(ccp(halfW, halfH));
     const float skyY = sky0->getPositionY();
@@ -226,6 +227,7 @@ void ZTKWorldScene::onEnter() {
         upperSky[k]->setPosition(ccp(halfW, skyY + (k + 2) * HeightOf(upperSky[k])));
     }
 
+    // Pause button.
     m_pauseItem = CCMenuItemSprite::create(
         Picture("img/pause_active.png"), Picture("img/pause_selected.png"),
         Picture("img/pause_selected.png"), this, menu_selector(ZTKWorldScene::OnClickMenuPause));
@@ -233,6 +235,7 @@ void ZTKWorldScene::onEnter() {
     pauseMenu->setPosition(ccp(0, 0));
     m_pauseItem->setPosition(ccp(900, 560));
 
+    // Clouds and fog, one sheet; the z here orders them within it.
     m_cloudSheet = Sheet(core->GetFileNameClouds());
     m_cloud1 = SheetSprite(m_cloudSheet, core->GetCloud1Rect(), 3);
     m_cloud2 = SheetSprite(m_cloudSheet, core->GetCloud2Rect(), 2);
@@ -245,6 +248,7 @@ void ZTKWorldScene::onEnter() {
     m_fog1->setPosition(ccp(50, 450));
     m_fog2->setPosition(ccp(500, 470));
 
+    // Panel and pedals, with the pedals' touch zones.
     m_panel = Picture("img/panel.png");
     const float panelW = WidthOf(m_panel), panelH = HeightOf(m_panel);
     m_panel->setPosition(ccp(halfW, panelH / 2));
@@ -262,18 +266,20 @@ void ZTKWorldScene::onEnter() {
     m_gasZone = CCRect(halfW + 50, 25, halfW - 125, h - 125);
     m_rightHalf = CCRect(halfW, 0, halfW, h);
 
-    // Its own coordinates become the world node's: the mesh is drawn in track pixels.
+    // Ground: its own coordinates become the world node's, as the mesh is in track pixels.
     m_ground = LandscapeSprite::create();
     m_ground->setTextureRect(CCRect(0, 0, w, h));
     m_ground->setPosition(ccp(halfW, halfH));
     m_ground->Init(core->GetLandscapeVector());
 
+    // Trees, one sheet; the z here orders them within it.
     m_treeSheet = Sheet(core->GetFileNameTrees());
     m_tree1 = SheetSprite(m_treeSheet, core->GetTree1Rect(), 1);
     m_tree2 = SheetSprite(m_treeSheet, core->GetTree2Rect(), 2);
     m_tree3 = SheetSprite(m_treeSheet, core->GetTree3Rect(), 3);
     m_tree4 = SheetSprite(m_treeSheet, core->GetTree4Rect(), 4);
 
+    // Car and driver, placed on every frame.
     m_carBody = Picture(core->GetFileNameCarBody());
     m_frontWheel = Picture(core->GetFileNameWheelFront());
     m_backWheel = Picture(core->GetFileNameWheelBack());
@@ -285,6 +291,7 @@ void ZTKWorldScene::onEnter() {
     m_manBody->setScale(0.9f);
     m_manHead->setScale(0.9f);
 
+    // Needles, in the panel.
     m_speedNeedle = Picture("img/red_pointer.png");
     m_rpmNeedle = Picture("img/red_pointer.png");
     m_speedNeedle->setPosition(ccp(120, 9 + panelH / 2));
@@ -292,6 +299,7 @@ void ZTKWorldScene::onEnter() {
     m_speedNeedle->setRotation(m_speedNeedleStart);
     m_rpmNeedle->setRotation(m_rpmNeedleStart);
 
+    // End markers.
     m_leftLimiter = Picture(core->GetFileNameLeftLimiter());
     m_leftLimiter->setPositionY(HeightOf(m_leftLimiter) / 2);
     m_rightLimiter = Picture(core->GetFileNameRightLimiter());
@@ -299,12 +307,14 @@ void ZTKWorldScene::onEnter() {
     m_deflector = Picture("img/deflector.png");
     m_stopSymbol = Picture("img/stop_symbol.png");
 
+    // Labels of the display: the coin balance, and speed, rpm and distance in the panel.
     m_moneyLabel =
         Label(core->GetMoneyCountAsString(), "font/Cartoon_d_30.fnt", 30, 0.75f, 202, 543);
     m_speedLabel = Label("000", "font/neon.fnt", 50, 0.22f, 120, 73);
     m_rpmLabel = Label("0000", "font/neon.fnt", 50, 0.22f, 493, 73);
     m_distanceLabel = Label("0000/0000", "font/neon.fnt", 50, 0.27f, 300, 80);
 
+    // Finish flag, animated; it and the end markers start hidden.
     CCTexture2D* flagTexture = PictureTexture("img/finish_flag_ani.png");
     CCArray* flagFrames = CCArray::createWithCapacity(12);
     for (int r = 0; r < 2; ++r) {
@@ -321,6 +331,7 @@ void ZTKWorldScene::onEnter() {
     m_stopSymbol->setVisible(false);
     m_finishFlag->setVisible(false);
 
+    // Coin icon, canister, fuel bar and the coin sheet.
     m_moneyIcon = Picture("img/money.png");
     m_moneyIcon->setPosition(ccp(0.9f * WidthOf(m_moneyIcon), h - HeightOf(m_moneyIcon)));
 
@@ -333,7 +344,8 @@ void ZTKWorldScene::onEnter() {
 
     m_coinSheet = Sheet(core->GetFileNameMonets());
 
-    // Frame 0 is the sheet's lower right cell; frames run leftwards, rows upwards.
+    // Sand splashes, moved along but never shown. Frame 0 is the sheet's lower
+    // right cell; frames run leftwards, rows upwards.
     CCTexture2D* sandTexture = PictureTexture("img/green_sand.png");
     CCArray* sandFrames = CCArray::createWithCapacity(30);
     for (int r = 0; r < 6; ++r) {
@@ -357,6 +369,7 @@ void ZTKWorldScene::onEnter() {
     m_sand3->setVisible(false);
     m_sand4->setVisible(false);
 
+    // Best distance, fuel warning, legends and level.
     const char* yellow = "font/Cartoon_ad_yellow_42.fnt";
     const char* grey = "font/Cartoon_ad_grey_42.fnt";
     m_bestLabel = Label("BEST_DISTANCE:_0_M", yellow, 42, 0.5f, 500, 545);
@@ -372,53 +385,60 @@ void ZTKWorldScene::onEnter() {
     m_rightLegend->setVisible(false);
     m_levelLabel = Label("LEVEL:_", grey, 42, 0.5f, 150, 500);
 
-    addChild(pauseMenu, 1001);
-    addChild(m_panel, 1000);
-    addChild(m_brakePedal, 1001);
-    addChild(m_gasPedal, 1001);
-    addChild(m_moneyIcon, 1000);
-    addChild(m_moneyLabel, 1050);
-    addChild(m_bestLabel, 1000);
-    addChild(m_centreLegend, 1000);
-    addChild(m_leftLegend, 1000);
-    addChild(m_rightLegend, 1000);
-    addChild(m_levelLabel, 1000);
-    addChild(m_fuelLowLabel, 1000);
+    // The node tree. The order of the addChild calls is the draw order among
+    // children of equal z.
+    using namespace RaceZOrder;
+    // On the layer: the display and the controls.
+    addChild(pauseMenu, kControls);
+    addChild(m_panel, kDisplay);
+    addChild(m_brakePedal, kControls);
+    addChild(m_gasPedal, kControls);
+    addChild(m_moneyIcon, kDisplay);
+    addChild(m_moneyLabel, kBalance);
+    addChild(m_bestLabel, kDisplay);
+    addChild(m_centreLegend, kDisplay);
+    addChild(m_leftLegend, kDisplay);
+    addChild(m_rightLegend, kDisplay);
+    addChild(m_levelLabel, kDisplay);
+    addChild(m_fuelLowLabel, kDisplay);
 
-    m_panel->addChild(m_speedNeedle, 2);
-    m_panel->addChild(m_rpmNeedle, 2);
-    m_panel->addChild(m_speedLabel, 2);
-    m_panel->addChild(m_rpmLabel, 2);
-    m_panel->addChild(m_distanceLabel, 2);
-    m_panel->addChild(m_fuelBar, 2);
+    // In the panel: needles, digits and the fuel bar.
+    m_panel->addChild(m_speedNeedle, kGauges);
+    m_panel->addChild(m_rpmNeedle, kGauges);
+    m_panel->addChild(m_speedLabel, kGauges);
+    m_panel->addChild(m_rpmLabel, kGauges);
+    m_panel->addChild(m_distanceLabel, kGauges);
+    m_panel->addChild(m_fuelBar, kGauges);
 
-    const int wheelZ = core->GetIsWheelOverBodyOfCar() ? 611 : 601;
-    m_worldNode->addChild(m_cloudSheet, 300);
-    m_worldNode->addChild(sky1, 0);
-    m_worldNode->addChild(sky2, 0);
-    for (CCSprite* sky : upperSky) m_worldNode->addChild(sky, 0);
-    m_worldNode->addChild(sky0, 1);
-    m_worldNode->addChild(m_ground, 550);
-    m_worldNode->addChild(m_treeSheet, 400);
-    m_worldNode->addChild(m_carBody, 610);
+    // In the world node: everything that scrolls.
+    const int wheelZ = core->GetIsWheelOverBodyOfCar() ? kWheelsOverChassis : kDriver;
+    m_worldNode->addChild(m_cloudSheet, kClouds);
+    m_worldNode->addChild(sky1, kSky);
+    m_worldNode->addChild(sky2, kSky);
+    for (CCSprite* sky : upperSky) m_worldNode->addChild(sky, kSky);
+    m_worldNode->addChild(sky0, kSkyCentre);
+    m_worldNode->addChild(m_ground, kGround);
+    m_worldNode->addChild(m_treeSheet, kTrees);
+    m_worldNode->addChild(m_carBody, kChassis);
     m_worldNode->addChild(m_frontWheel, wheelZ);
     m_worldNode->addChild(m_backWheel, wheelZ);
-    m_worldNode->addChild(m_manBody, 601);
-    m_worldNode->addChild(m_manHead, 601);
-    m_worldNode->addChild(m_leftLimiter, 611);
-    m_worldNode->addChild(m_rightLimiter, 611);
-    m_worldNode->addChild(m_deflector, 612);
-    m_worldNode->addChild(m_stopSymbol, 549);
-    m_worldNode->addChild(m_finishFlag, 612);
-    m_worldNode->addChild(m_canister, 599);
-    m_worldNode->addChild(m_coinSheet, 700);
-    m_worldNode->addChild(m_sand1, 610);
-    m_worldNode->addChild(m_sand2, 610);
-    m_worldNode->addChild(m_sand3, 610);
-    m_worldNode->addChild(m_sand4, 610);
+    m_worldNode->addChild(m_manBody, kDriver);
+    m_worldNode->addChild(m_manHead, kDriver);
+    m_worldNode->addChild(m_leftLimiter, kMarkers);
+    m_worldNode->addChild(m_rightLimiter, kMarkers);
+    m_worldNode->addChild(m_deflector, kMarkerSigns);
+    m_worldNode->addChild(m_stopSymbol, kStopSign);
+    m_worldNode->addChild(m_finishFlag, kMarkerSigns);
+    m_worldNode->addChild(m_canister, kCanister);
+    m_worldNode->addChild(m_coinSheet, kCoins);
+    m_worldNode->addChild(m_sand1, kChassis);
+    m_worldNode->addChild(m_sand2, kChassis);
+    m_worldNode->addChild(m_sand3, kChassis);
+    m_worldNode->addChild(m_sand4, kChassis);
 
-    addChild(m_worldNode, 0);
+    addChild(m_worldNode, kWorld);
 
+    // Parallax movers: clouds and fog by the frame count, trees by the camera.
     std::vector<int>* heights = &core->GetYbyXVector();
     m_cloudManager1 = new ElementManager(-200, 1500, 2.5f, &m_cloud1, 0, nullptr, nullptr);
     m_cloudManager2 = new ElementManager(-200, 1200, 3.1f, &m_cloud2, 0, nullptr, nullptr);
@@ -434,6 +454,7 @@ void ZTKWorldScene::onEnter() {
     m_fogManager1 = new ElementManager(-550, 1550, 3, &m_fog1, 0, nullptr, nullptr);
     m_fogManager2 = new ElementManager(-500, 1500, 4, &m_fog2, 0, nullptr, nullptr);
 
+    // Input, sound and the frame update.
     setTouchEnabled(true);
     core->PlaySound(ZTKSoundMotorStart);
     core->PlayBGMusic();
@@ -441,6 +462,7 @@ void ZTKWorldScene::onEnter() {
     setKeypadEnabled(true);
     scheduleUpdate();
 
+    // The first legend: the level's goal.
     const int level = core->GetLevelForWorld(core->GetNumberOfWorld());
     std::string legend = "LEVEL_";
     ZTKCore::AddIntToString(level, legend);
@@ -449,7 +471,7 @@ void ZTKWorldScene::onEnter() {
     legend += "M";
     m_centreQueue.push_back(legend);
 
-    // The pedals above were placed from the unscaled panel.
+    // The panel settles; the pedals above were placed from its unscaled size.
     m_panel->setScale(0.9f);
     m_panel->setOpacity(180);
     m_panel->setPositionY(panelH / 2 - 20);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "PhysicsScale.h"
 #include "RaceRun.h"
 
 using ztk_test::RaceRunTest;
@@ -38,8 +39,10 @@ TEST_P(CarPlacementTest, BodiesStandWhereTheCarsLayoutPutsThem) {
 
     // Pixels relative to the chassis, which stands at half a design width.
     const b2Vec2 chassis = car()->GetBodyPos();
-    auto offset = [&](b2Vec2 p) { return b2Vec2((p.x - chassis.x) * 32, (p.y - chassis.y) * 32); };
-    EXPECT_FLOAT_EQ(chassis.x, 500.0f / 32);
+    auto offset = [&](b2Vec2 p) {
+        return b2Vec2((p.x - chassis.x) * kPixelsPerMetre, (p.y - chassis.y) * kPixelsPerMetre);
+    };
+    EXPECT_FLOAT_EQ(chassis.x, 500.0f / kPixelsPerMetre);
     const double chassisY = 600 - BW / 2;
     const double frontY = 600 - CH / 2 - FW / c.wheelDivisor;
     const double backY = 600 - CH / 2 - BW / c.wheelDivisor;
@@ -56,7 +59,8 @@ TEST_P(CarPlacementTest, BodiesStandWhereTheCarsLayoutPutsThem) {
 
     // The lower wheel's centre is its radius plus 2 px above the ground.
     const double ground = g_ZTKCore->GetYbyXVector()[500];
-    const double lowest = std::min(car()->GetFrontWheelPos().y, car()->GetBackWheelPos().y) * 32;
+    const double lowest =
+        std::min(car()->GetFrontWheelPos().y, car()->GetBackWheelPos().y) * kPixelsPerMetre;
     EXPECT_NEAR(lowest, ground + std::max(FW, BW) / 2 + 2, tolerance);
 }
 

@@ -11,6 +11,7 @@
 
 #include "Box2DAdapter.h"
 #include "Car.h"
+#include "PhysicsScale.h"
 #include "TempFolder.h"
 #include "ZTKCore.h"
 
@@ -57,7 +58,7 @@ class CarTest : public ::testing::Test {
     }
 
     void AddRoadSegment(float ax, float bx) {
-        const float y = kRoadHeightPx / 32;
+        const float y = kRoadHeightPx / kPixelsPerMetre;
         const b2Vec2 points[3] = {b2Vec2(bx, y), b2Vec2(ax, y), b2Vec2((ax + bx) / 2, y / 2)};
         b2PolygonShape triangle;
         triangle.Set(points, 3);
@@ -134,9 +135,9 @@ class CarTest : public ::testing::Test {
 
 TEST_F(CarTest, StartsWithItsLowerWheelTwoPixelsAboveTheGround) {
     MakeCar();
-    const float wheelBottomPx = (m_car->GetBackWheelPos().y - 1.0f) * 32;
+    const float wheelBottomPx = (m_car->GetBackWheelPos().y - 1.0f) * kPixelsPerMetre;
     EXPECT_NEAR(wheelBottomPx, kRoadHeightPx + 2, 1e-3);
-    EXPECT_FLOAT_EQ(m_car->GetBodyPos().x, 500.0f / 32);
+    EXPECT_FLOAT_EQ(m_car->GetBodyPos().x, 500.0f / kPixelsPerMetre);
     EXPECT_GT(m_car->GetHeadOfDriverPos().y, m_car->GetBodyOfDriverPos().y);
     EXPECT_GT(m_car->GetBodyOfDriverPos().y, m_car->GetBodyPos().y);
 }

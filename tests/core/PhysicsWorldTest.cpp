@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "PhysicsScale.h"
 #include "RaceRun.h"
 
 using ztk_test::EngineHarness;
@@ -70,7 +71,8 @@ TEST_F(PhysicsWorldTest, FirstStepCreatesCarRoadWallsCanisterAndCoinsInThatOrder
         EXPECT_EQ(bodies[i]->GetType(), b2_staticBody);
         EXPECT_EQ(TagOf(bodies[i]), 0);
     }
-    EXPECT_FLOAT_EQ(bodies[6]->GetPosition().x, 100.0f / 32 / 4);  // a quarter of the limiter
+    EXPECT_FLOAT_EQ(bodies[6]->GetPosition().x,
+                    100.0f / kPixelsPerMetre / 4);  // a quarter of the limiter
     EXPECT_FLOAT_EQ(bodies[7]->GetPosition().x, 9281.234375f);
     EXPECT_FLOAT_EQ(bodies[7]->GetPosition().y, 9.375f);
     EXPECT_EQ(bodies[8], CanisterBody());
@@ -91,8 +93,8 @@ TEST_F(PhysicsWorldTest, FirstStepCreatesCarRoadWallsCanisterAndCoinsInThatOrder
     size_t built = 0;
     while (built + 1 < Track().size() && Track()[built + 1].x <= 2500) ++built;
     ASSERT_EQ(ends.size(), built);
-    EXPECT_EQ(ends.front(), Track()[built - 1].x / 32);
-    EXPECT_EQ(ends.back(), Track()[0].x / 32);
+    EXPECT_EQ(ends.front(), Track()[built - 1].x / kPixelsPerMetre);
+    EXPECT_EQ(ends.back(), Track()[0].x / kPixelsPerMetre);
 }
 
 TEST_F(PhysicsWorldTest, StreamingKeepsRoadFrom900PxBehindTo2500PxAheadOfTheCamera) {
@@ -100,25 +102,27 @@ TEST_F(PhysicsWorldTest, StreamingKeepsRoadFrom900PxBehindTo2500PxAheadOfTheCame
     g_ZTKCore->DoStep(kDt);
     const size_t firstCount = RoadLeftEnds().size();
     MoveCameraTo(900);
-    EXPECT_EQ(RoadLeftEnds().back(), Track()[0].x / 32) << "nothing is cut up to 900 px";
+    EXPECT_EQ(RoadLeftEnds().back(), Track()[0].x / kPixelsPerMetre)
+        << "nothing is cut up to 900 px";
     EXPECT_GT(RoadLeftEnds().size(), firstCount);
-    EXPECT_FLOAT_EQ(g_ZTKCore->GetRightBorderOfLeftLimiter(), 100.0f / 128);
+    EXPECT_FLOAT_EQ(g_ZTKCore->GetRightBorderOfLeftLimiter(), 100.0f / kPixelsPerMetre / 4);
 
     for (float camera : {5000.0f, 20000.0f, 20001.0f, 123456.0f}) {
         MoveCameraTo(camera);
-        const float cut = (camera - 900) / 32;
-        const float far = (camera + 2500) / 32;
+        const float cut = (camera - 900) / kPixelsPerMetre;
+        const float far = (camera + 2500) / kPixelsPerMetre;
         const std::vector<float> ends = RoadLeftEnds();
         // Segments are contiguous polyline pieces, newest (rightmost) first.
         size_t first = 0;
-        while (Track()[first].x / 32 < cut) ++first;
+        while (Track()[first].x / kPixelsPerMetre < cut) ++first;
         size_t last = first;
-        while (last + 1 < Track().size() && Track()[last + 1].x / 32 <= far) ++last;
+        while (last + 1 < Track().size() && Track()[last + 1].x / kPixelsPerMetre <= far) ++last;
         ASSERT_EQ(ends.size(), last - first + 1) << camera;
         for (size_t k = 0; k < ends.size(); ++k)
-            EXPECT_EQ(ends[k], Track()[last - k].x / 32) << camera;
+            EXPECT_EQ(ends[k], Track()[last - k].x / kPixelsPerMetre) << camera;
         // The wall stands at the left end of the newest segment cut away.
-        EXPECT_EQ(g_ZTKCore->GetRightBorderOfLeftLimiter(), Track()[first - 1].x / 32) << camera;
+        EXPECT_EQ(g_ZTKCore->GetRightBorderOfLeftLimiter(), Track()[first - 1].x / kPixelsPerMetre)
+            << camera;
     }
 }
 
@@ -137,13 +141,13 @@ TEST_F(PhysicsWorldTest, WallStaysWhenNothingIsCutAndEveryCutRebuildsFromTheStar
     // A segment starting at x 0 is not rebuilt: it starts where nothing did.
     const std::vector<float> ends = RoadLeftEnds();
     const size_t firstRebuilt = Track()[0].x > 0 ? 0 : 1;
-    EXPECT_EQ(ends.back(), Track()[firstRebuilt].x / 32);
-    EXPECT_LE(ends.front(), (jump + 2500) / 32);
+    EXPECT_EQ(ends.back(), Track()[firstRebuilt].x / kPixelsPerMetre);
+    EXPECT_LE(ends.front(), (jump + 2500) / kPixelsPerMetre);
     // The next call cuts those again, and the wall goes to the newest of them.
     g_ZTKCore->SetPhysicsRoadX0(jump);
-    EXPECT_GE(RoadLeftEnds().back(), (jump - 900) / 32);
-    EXPECT_LT(g_ZTKCore->GetRightBorderOfLeftLimiter(), (jump - 900) / 32);
-    EXPECT_GT(g_ZTKCore->GetRightBorderOfLeftLimiter(), (jump - 900) / 32 - 2);
+    EXPECT_GE(RoadLeftEnds().back(), (jump - 900) / kPixelsPerMetre);
+    EXPECT_LT(g_ZTKCore->GetRightBorderOfLeftLimiter(), (jump - 900) / kPixelsPerMetre);
+    EXPECT_GT(g_ZTKCore->GetRightBorderOfLeftLimiter(), (jump - 900) / kPixelsPerMetre - 2);
 }
 
 TEST_F(PhysicsWorldTest, CanisterJumpsToTheRoadsEndEvery225Metres) {
@@ -190,7 +194,7 @@ TEST_F(PhysicsWorldTest, CoinRowsStandAtTheRoadsEnd150PxApartWithTheirValues) {
         rowStart = g_ZTKCore->GetMonetX(0);
         ++rows;
         // The first coin stands at the road's end, which lies under 2500 px ahead.
-        EXPECT_NEAR(rowStart * 32, camera + 2500, 60) << rows;
+        EXPECT_NEAR(rowStart * kPixelsPerMetre, camera + 2500, 60) << rows;
         int count = 0;
         while (count < 25 && g_ZTKCore->GetMonetIsActive(count)) ++count;
         EXPECT_GE(count, 10);
@@ -322,7 +326,7 @@ TEST_F(PhysicsWorldTest, ReInitWorldTearsTheRunDownToAnEmptyWorld) {
     PhysicsFrame();
     ASSERT_NE(car(), nullptr);
     EXPECT_EQ(world()->GetBodyCount(), 34);
-    EXPECT_FLOAT_EQ(g_ZTKCore->GetRightBorderOfLeftLimiter(), 100.0f / 128);
+    EXPECT_FLOAT_EQ(g_ZTKCore->GetRightBorderOfLeftLimiter(), 100.0f / kPixelsPerMetre / 4);
 }
 
 TEST_F(PhysicsWorldTest, OutsideWorldOneACoinRowStandsOnOnePoint) {
@@ -341,9 +345,9 @@ TEST_F(PhysicsWorldTest, PlacementsPastTheGroundTableTakeItsLastHeight) {
     heights.resize(1000);
     heights.back() = 400;
     MoveCameraTo(6000);
-    ASSERT_GT(g_ZTKCore->GetCanisterPosX() * 32, 1000);
-    EXPECT_FLOAT_EQ(g_ZTKCore->GetCanisterPosY(), 400 / 32.0f + 3.125f);
-    EXPECT_FLOAT_EQ(g_ZTKCore->GetMonetY(0), 400 / 32.0f + 2.5f);
+    ASSERT_GT(g_ZTKCore->GetCanisterPosX() * kPixelsPerMetre, 1000);
+    EXPECT_FLOAT_EQ(g_ZTKCore->GetCanisterPosY(), 400 / kPixelsPerMetre + 3.125f);
+    EXPECT_FLOAT_EQ(g_ZTKCore->GetMonetY(0), 400 / kPixelsPerMetre + 2.5f);
 }
 
 TEST_F(PhysicsWorldTest, StreamingBeforeTheFirstStepDoesNothing) {
@@ -367,7 +371,7 @@ TEST_F(PhysicsWorldTest, PiecesThatMakeNoTriangleAreLeftOutOfTheRoad) {
     ASSERT_GE(ends.size(), 6u);
     // The repeated point and the two pieces at height 0 are missing.
     const std::vector<float> built = {0, 30, 60, 150, 180, 210};
-    for (size_t k = 0; k < built.size(); ++k) EXPECT_EQ(ends[k], built[k] / 32) << k;
+    for (size_t k = 0; k < built.size(); ++k) EXPECT_EQ(ends[k], built[k] / kPixelsPerMetre) << k;
 }
 
 // The draws of a row in their order: the gap, the count, then per coin the

@@ -12,7 +12,7 @@
 #include "CCDirector.h"
 #include "Car.h"
 #include "EngineHarness.h"
-#include "FixtureTags.h"
+#include "PhysicsScale.h"
 #include "ZTKCore.h"
 #include "ZTKWorldScene.h"
 
@@ -113,7 +113,8 @@ class RaceRunTest : public EngineTest {
     const std::vector<b2Vec2>& Track() { return g_ZTKCore->GetLandscapeVector(); }
 
     float GroundMetres(float x) {
-        return g_ZTKCore->GetYbyXVector()[static_cast<unsigned>(x * 32)] / 32.0f;
+        return g_ZTKCore->GetYbyXVector()[static_cast<unsigned>(x * kPixelsPerMetre)] /
+               kPixelsPerMetre;
     }
 };
 

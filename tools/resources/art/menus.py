@@ -406,8 +406,8 @@ def loader(size):
 def makers():
     out = {
         "btns.png": button_sheet,
-        "message_box_1.png": lambda s: box_background(s, (200, 40, 800, 510), True),
-        "message_box_2.png": lambda s: box_background(s, (140, 40, 860, 552), False),
+        "message_box_1.png": lambda s: box_background(s, (170, 20, 830, 510), True),
+        "message_box_2.png": lambda s: box_background(s, (50, 22, 950, 570), False),
         "message_box_btn_close.png": close_button,
         "guibg.png": garage_background,
         "sound_status.png": lambda s: switch_cells(s, [(0, 50, speaker, False), (50, 50, speaker, True)]),
