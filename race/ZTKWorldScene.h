@@ -202,4 +202,7 @@ class ZTKWorldScene : public cocos2d::CCLayer, public ZTKOwnerMessageBox {
     void PushPedals();
     void PlaceEndMarkers(float cameraX);
     void ShowBalance();
+    ZTK_GAME_OVER_TYPE GameOverKind();
+    ZTKMessageBox* OpenMessageBox();
+    void LeaveRun(ZTKSceneType garage, bool newWorld);
 };

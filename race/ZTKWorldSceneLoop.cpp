@@ -1,6 +1,6 @@
-// The race scene's frame: physics step, camera, car and driver sprites, engine
-// power, fuel, the driver's death, stunt awards, gauges, pedals, end markers
-// and the canister.
+// The race scene's frame and its camera: physics step, camera and its follow,
+// car and driver sprites, engine power, fuel, the driver's death, stunt
+// awards, gauges, pedals, end markers and the canister.
 #include <cmath>
 #include <string>
 
@@ -125,7 +125,8 @@ float StandingY(CCNode* marker, double column) {
                               BoxHeight(marker) / kStandingHeights);
 }
 
-CCRect CameraFollowRect() {
+// The camera follow keeps the chassis at half the screen height within this band.
+CCRect FollowRect() {
     return CCRect(0, -1000, g_ZTKCore->GetWidth(), g_ZTKCore->GetHeight() + 3000);
 }
 
@@ -180,6 +181,24 @@ float ZTKWorldScene::CameraX() {
     const double wallX = static_cast<double>(core->GetLeftBorderOfRightLimiter()) * kPixelsPerMetre;
     while (wallX - cameraX <= halfWidth) cameraX -= 1;
     return cameraX;
+}
+
+void ZTKWorldScene::StopFollowAction() {
+    m_worldNode->setPosition(ccp(m_worldStartX, m_worldStartY));
+    m_worldNode->pauseSchedulerAndActions();
+    m_worldNode->stopAllActions();
+    m_followStopped = true;
+}
+
+void ZTKWorldScene::ResumeFollowAction() {
+    if (!m_followStopped) return;
+    m_worldNode->runAction(CCFollow::create(m_carBody, FollowRect()));
+    m_followStopped = false;
+}
+
+void ZTKWorldScene::ApplicationWillEnterForeground() {
+    // The hub knows the scene a frame before onEnter builds it.
+    if (m_ground) m_ground->LoadTexture(true);
 }
 
 void ZTKWorldScene::PlaceCarSprites(float cameraX) {
@@ -299,7 +318,7 @@ void ZTKWorldScene::StartFollow() {
     if (m_followStarted || !car->IsGroundAndBackWheelContact() ||
         !car->IsGroundAndFrontWheelContact())
         return;
-    m_worldNode->runAction(CCFollow::create(m_carBody, CameraFollowRect()));
+    m_worldNode->runAction(CCFollow::create(m_carBody, FollowRect()));
     m_followStarted = true;
 }
 

@@ -1,11 +1,13 @@
 // The race scene's goals and end: level goals and the finish, the stall watch,
-// the end of the run, engine power and the back key.
+// the end of the run, engine power, the pause and the boxes' results, and the
+// back key.
 #include <string>
 
 #include "CCLabelBMFont.h"
 #include "CCSprite.h"
 #include "Car.h"
 #include "ZTKCore.h"
+#include "ZTKMessageBox.h"
 #include "ZTKWorldScene.h"
 
 namespace {
@@ -108,13 +110,27 @@ void ZTKWorldScene::GameOverControl() {
     }
 }
 
+ZTK_GAME_OVER_TYPE ZTKWorldScene::GameOverKind() {
+    if (m_driverDead) return ZTK_GAME_OVER_DRIVER_DEAD;
+    if (m_fuel <= 1) return ZTK_GAME_OVER_OUT_OF_FUEL;
+    if (m_finishPassed) return ZTK_GAME_OVER_FINISH;
+    return ZTK_GAME_OVER_STALLED;
+}
+
 void ZTKWorldScene::GameOverInit() {
     ZTKCore* core = g_ZTKCore;
     core->SaveMonetsCount();
     LevelControl();
     if (core->IsPause()) return;
     core->Pause();
+    ZTKMessageBox* box = OpenMessageBox();
+    if (!box) {
+        // The run's coins and distance are stored already.
+        LeaveRun(ZTKSceneGarageCars, false);
+        return;
+    }
     core->StopMotorNoise();
+    box->MessageBoxGameOver(GameOverKind());
     ShowBalance();
 }
 
@@ -126,6 +142,59 @@ void ZTKWorldScene::SetPowerFlag(bool on) {
         core->SaveMonetsCount();
     }
     m_powerOn = on;
+}
+
+void ZTKWorldScene::OnClickMenuPause(cocos2d::CCObject*) {
+    ZTKCore* core = g_ZTKCore;
+    core->SaveMonetsCount();
+    if (core->IsPause()) return;
+    core->Pause();
+    ZTKMessageBox* box = OpenMessageBox();
+    if (!box) {
+        // No box to resume from: the run goes on.
+        core->Resume();
+        return;
+    }
+    core->StopMotorNoise();
+    box->MessageBoxPause();
+}
+
+void ZTKWorldScene::MessageBoxClose(ZTKMessageBoxResult result) {
+    removeChildByTag(ZTKMessageBox::kMessageBoxTag, true);
+    m_messageBox = nullptr;
+    ZTKCore* core = g_ZTKCore;
+    switch (result) {
+        case ZTKMessageBoxResultClose:
+            LeaveRun(ZTKSceneGarageCars, false);
+            break;
+        case ZTKMessageBoxResultResume:
+            if (core->IsPause()) core->Resume();
+            break;
+        case ZTKMessageBoxResultExit:
+            core->Exit();
+            break;
+        case ZTKMessageBoxResultRestart:
+            // The garage's upgrade screen starts the next run.
+            LeaveRun(ZTKSceneGarageUpgrades, true);
+            break;
+        default:
+            break;
+    }
+}
+
+// Null when the box's picture cannot be loaded; the engine names it.
+ZTKMessageBox* ZTKWorldScene::OpenMessageBox() {
+    m_messageBox = ZTKMessageBox::create(this);
+    if (m_messageBox) addChild(m_messageBox, ZTKMessageBox::kMessageBoxZOrder);
+    return m_messageBox;
+}
+
+void ZTKWorldScene::LeaveRun(ZTKSceneType garage, bool newWorld) {
+    ZTKCore* core = g_ZTKCore;
+    core->StopBGMusic();
+    core->StopMotorNoise();
+    if (newWorld) core->ReInitWorld();
+    core->GoToScene(garage);
 }
 
 // The platform never delivers the back key.
