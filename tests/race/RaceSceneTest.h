@@ -211,6 +211,7 @@ class RaceSceneTest : public ztk_test::EngineTest {
     }
     static int StoredBestDistance(int world = ZTKWorldGreen) {
         ZTKSettings store;
+        store.ReadParams();
         return store.GetBestDistanceForWorld(world);
     }
 
