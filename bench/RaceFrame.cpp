@@ -13,6 +13,7 @@
 
 #include "LandscapeSprite.h"
 #include "RaceRun.h"
+#include "StartEngine.h"
 
 using ztk_test::EngineHarness;
 
@@ -47,10 +48,7 @@ double Median(std::vector<double> values) {
 }
 
 void BM_RaceFrame(benchmark::State& state) {
-    if (!EngineHarness::start()) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+    StartEngineOrExit();
     if (!g_ZTKCore) race_run::StartHub();
     ZTKWorldScene* scene = StartRunWithGas();
     std::vector<double> loopMs, drawnMs;

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "EngineHarness.h"
+#include "StartEngine.h"
 #include "cocos2d.h"
 
 using namespace cocos2d;
@@ -46,10 +45,7 @@ void startScene() {
     static bool started = false;
     if (started) return;
     started = true;
-    if (!EngineHarness::start()) {
-        std::fprintf(stderr, "no GL context\n");
-        std::exit(1);
-    }
+    StartEngineOrExit();
     SpriteField* layer = new SpriteField();
     layer->autorelease();
     EngineHarness::showLayer(layer);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EngineHarness.h"
+#include "StartEngine.h"
 #include "cocos2d.h"
 
 using namespace cocos2d;
@@ -107,10 +108,7 @@ class UiScene : public CCLayer {
 UiScene* scene() {
     static UiScene* layer = nullptr;
     if (layer) return layer;
-    if (!EngineHarness::start()) {
-        std::fprintf(stderr, "no GL context\n");
-        std::exit(1);
-    }
+    StartEngineOrExit();
     layer = new UiScene();
     EngineHarness::showLayer(layer);
     return layer;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The game's only door to Box2D. The game was shaped around an older Box2D;
-// the few calls whose names or defaults changed since then live here, so the
-// rest of the code reads the same on either version.
+// The one header that includes Box2D: the game and its tests reach Box2D only
+// through it. The game was shaped around Box2D 2.2.1 and runs on 2.4.1; the
+// few calls whose names or defaults changed in between live here, each with
+// what changed, so the rest of the code reads as it was written.
 
 #include <box2d/box2d.h>
 

@@ -2,8 +2,7 @@
 
 namespace cocos2d {
 
-CCAction::CCAction()
-    : m_pOriginalTarget(nullptr), m_pTarget(nullptr), m_nTag(kCCActionTagInvalid) {}
+CCAction::CCAction() : m_pTarget(nullptr) {}
 
 CCAction::~CCAction() {}
 
@@ -12,7 +11,7 @@ bool CCAction::isDone() {
 }
 
 void CCAction::startWithTarget(CCNode* target) {
-    m_pOriginalTarget = m_pTarget = target;
+    m_pTarget = target;
 }
 
 void CCAction::stop() {

@@ -6,8 +6,6 @@ namespace cocos2d {
 
 class CCNode;
 
-enum { kCCActionTagInvalid = -1 };
-
 // Something a node runs over time. The action manager calls startWithTarget
 // once, then step(dt) once a frame until isDone(), then stop().
 class CCAction : public CCObject {
@@ -24,16 +22,9 @@ class CCAction : public CCObject {
     void update(float time) override;
 
     CCNode* getTarget() const { return m_pTarget; }
-    void setTarget(CCNode* target) { m_pTarget = target; }
-    CCNode* getOriginalTarget() const { return m_pOriginalTarget; }
-    void setOriginalTarget(CCNode* target) { m_pOriginalTarget = target; }
-    int getTag() const { return m_nTag; }
-    void setTag(int tag) { m_nTag = tag; }
 
   protected:
-    CCNode* m_pOriginalTarget;
     CCNode* m_pTarget;
-    int m_nTag;
 };
 
 }  // namespace cocos2d

@@ -69,15 +69,6 @@ void CCActionManager::removeAllActionsFromTarget(CCObject* target) {
     if (!m_updating) sweep();
 }
 
-CCAction* CCActionManager::getActionByTag(unsigned int tag, CCObject* target) {
-    Element* element = find(target);
-    if (!element) return nullptr;
-    for (CCAction* action : element->actions) {
-        if (action && action->getTag() == static_cast<int>(tag)) return action;
-    }
-    return nullptr;
-}
-
 unsigned int CCActionManager::numberOfRunningActionsInTarget(CCObject* target) {
     Element* element = find(target);
     if (!element) return 0;
@@ -92,11 +83,6 @@ void CCActionManager::pauseTarget(CCObject* target) {
 
 void CCActionManager::resumeTarget(CCObject* target) {
     if (Element* element = find(target)) element->paused = false;
-}
-
-bool CCActionManager::isTargetPaused(CCObject* target) {
-    Element* element = find(target);
-    return element && element->paused;
 }
 
 void CCActionManager::update(float dt) {

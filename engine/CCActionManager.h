@@ -23,12 +23,10 @@ class CCActionManager : public CCObject {
     void addAction(CCAction* action, CCNode* target, bool paused);
     void removeAllActions();
     void removeAllActionsFromTarget(CCObject* target);
-    CCAction* getActionByTag(unsigned int tag, CCObject* target);
     unsigned int numberOfRunningActionsInTarget(CCObject* target);
 
     void pauseTarget(CCObject* target);
     void resumeTarget(CCObject* target);
-    bool isTargetPaused(CCObject* target);
 
     void update(float dt) override;
 

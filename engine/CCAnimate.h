@@ -15,8 +15,6 @@ class CCAnimate : public CCActionInterval {
     // Null for a null animation.
     static CCAnimate* create(CCAnimation* animation);
 
-    CCAnimation* getAnimation() const { return m_animation; }
-
     void startWithTarget(CCNode* target) override;
     void update(float t) override;
 

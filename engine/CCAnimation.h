@@ -19,7 +19,6 @@ class CCAnimation : public CCObject {
     static CCAnimation* createWithSpriteFrames(CCArray* frames, float delay);
 
     void addSpriteFrame(CCSpriteFrame* frame);
-    void setDelayPerUnit(float delay) { m_delay = delay; }
     float getDelayPerUnit() const { return m_delay; }
     float getDuration() const { return m_delay * m_frames.size(); }
     unsigned int getFrameCount() const { return static_cast<unsigned int>(m_frames.size()); }

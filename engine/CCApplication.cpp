@@ -41,10 +41,6 @@ void CCApplication::setResourceRootPath(const std::string& root) {
     CCFileUtils::sharedFileUtils()->setResourceRootPath(root);
 }
 
-const std::string& CCApplication::getResourceRootPath() {
-    return CCFileUtils::sharedFileUtils()->getResourceRootPath();
-}
-
 int CCApplication::run() {
     SDLEventPump* pump = SDLEventPump::shared();
     CCEGLView::sharedOpenGLView()->createWindow();

@@ -34,7 +34,6 @@ class CCApplication {
 
     // Relative roots are taken relative to the executable's folder.
     void setResourceRootPath(const std::string& root);
-    const std::string& getResourceRootPath();
 
     // Opens the window, launches, then loops: drain events (waiting at most
     // 1 ms for each), and run a frame when more than the frame interval in

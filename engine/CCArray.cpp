@@ -1,7 +1,6 @@
 #include "CCArray.h"
 
 #include <algorithm>
-#include <cstdarg>
 
 namespace cocos2d {
 
@@ -14,15 +13,6 @@ CCArray::~CCArray() {
 CCArray* CCArray::create() {
     CCArray* array = new CCArray();
     array->autorelease();
-    return array;
-}
-
-CCArray* CCArray::create(CCObject* object, ...) {
-    CCArray* array = create();
-    va_list args;
-    va_start(args, object);
-    for (CCObject* next = object; next; next = va_arg(args, CCObject*)) array->addObject(next);
-    va_end(args);
     return array;
 }
 

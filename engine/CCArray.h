@@ -14,14 +14,12 @@ class CCArray : public CCObject {
 
     static CCArray* create();
     // Null-terminated list of objects.
-    static CCArray* create(CCObject* object, ...);
     static CCArray* createWithCapacity(unsigned int capacity);
 
     bool init() { return true; }
     bool initWithCapacity(unsigned int capacity);
 
     unsigned int count() const { return static_cast<unsigned int>(m_data.size()); }
-    unsigned int capacity() const { return static_cast<unsigned int>(m_data.capacity()); }
     CCObject* objectAtIndex(unsigned int index) const;
     CCObject* lastObject() const;
     unsigned int indexOfObject(CCObject* object) const;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 
 #include "CCFileUtils.h"
+#include "CCLog.h"
 
 namespace cocos2d {
 
@@ -81,7 +81,7 @@ std::string folderOf(const std::string& path) {
 CCBMFontConfiguration* CCBMFontConfiguration::configurationForFile(const char* fntFile) {
     static std::map<std::string, std::unique_ptr<CCBMFontConfiguration>> cache;
     if (!fntFile || !*fntFile) {
-        std::fprintf(stderr, "bitmap font: no font file given\n");
+        CCLog("cannot load a bitmap font without a name");
         return nullptr;
     }
     std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename(fntFile);
@@ -91,7 +91,7 @@ CCBMFontConfiguration* CCBMFontConfiguration::configurationForFile(const char* f
     unsigned long size = 0;
     unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "r", &size);
     if (!data) {
-        std::fprintf(stderr, "%s: cannot read bitmap font\n", path.c_str());
+        CCLog("cannot read bitmap font \"%s\"", path.c_str());
         return nullptr;
     }
     std::string text(reinterpret_cast<char*>(data), size);
@@ -100,7 +100,7 @@ CCBMFontConfiguration* CCBMFontConfiguration::configurationForFile(const char* f
     std::unique_ptr<CCBMFontConfiguration> config(new CCBMFontConfiguration());
     std::string error;
     if (!config->parse(text, &error)) {
-        std::fprintf(stderr, "%s: broken bitmap font: %s\n", path.c_str(), error.c_str());
+        CCLog("broken bitmap font \"%s\": %s", path.c_str(), error.c_str());
         return nullptr;
     }
     config->m_path = path;
@@ -193,9 +193,9 @@ void CCBMFontConfiguration::reportMissingGlyph(unsigned int code) {
     if (std::find(m_reported.begin(), m_reported.end(), code) != m_reported.end()) return;
     m_reported.push_back(code);
     if (code >= 0x20 && code < 0x7F) {
-        std::fprintf(stderr, "%s: no glyph for '%c'\n", m_path.c_str(), static_cast<char>(code));
+        CCLog("bitmap font \"%s\" has no glyph for '%c'", m_path.c_str(), static_cast<char>(code));
     } else {
-        std::fprintf(stderr, "%s: no glyph for character U+%04X\n", m_path.c_str(), code);
+        CCLog("bitmap font \"%s\" has no glyph for U+%04X", m_path.c_str(), code);
     }
 }
 

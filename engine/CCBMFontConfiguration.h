@@ -36,8 +36,6 @@ class CCBMFontConfiguration {
     // every frame does not flood the log.
     void reportMissingGlyph(unsigned int code);
 
-    const std::string& getPath() const { return m_path; }
-
   private:
     std::string m_path;
     int m_lineHeight = 0;

@@ -120,14 +120,6 @@ CCSize CCDirector::getWinSize() const {
     return m_pobOpenGLView ? m_pobOpenGLView->getDesignResolutionSize() : CCSize();
 }
 
-CCSize CCDirector::getVisibleSize() const {
-    return m_pobOpenGLView ? m_pobOpenGLView->getVisibleSize() : CCSize();
-}
-
-CCPoint CCDirector::getVisibleOrigin() const {
-    return m_pobOpenGLView ? m_pobOpenGLView->getVisibleOrigin() : CCPoint();
-}
-
 void CCDirector::mainLoop() {
     unsigned long long now = SDL_GetTicks64();
     float dt = m_lastFrameTicks == 0 ? 0 : static_cast<float>(now - m_lastFrameTicks) / 1000.0f;

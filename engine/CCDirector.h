@@ -48,8 +48,6 @@ class CCDirector : public CCObject {
 
     // Design size once the view has a design resolution, else the frame size.
     CCSize getWinSize() const;
-    CCSize getVisibleSize() const;
-    CCPoint getVisibleOrigin() const;
 
     CCScheduler* getScheduler() const { return m_pScheduler; }
     CCActionManager* getActionManager() const { return m_pActionManager; }
@@ -62,7 +60,6 @@ class CCDirector : public CCObject {
     // One frame if animation runs, with the given dt (0 right after resume or
     // startAnimation). Tests drive frames through this.
     void mainLoopWithDelta(float dt);
-    float getDeltaTime() const { return m_fDeltaTime; }
     unsigned int getTotalFrames() const { return m_uTotalFrames; }
     // Frames drawn while paused count too.
     unsigned int getDrawnFrames() const { return m_uDrawnFrames; }

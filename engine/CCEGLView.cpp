@@ -102,8 +102,7 @@ void CCEGLView::handleTouchesBegin(int num, const int ids[], const float xs[], c
         // A second begin for a live id is a platform glitch; keep the first.
         if (m_touches.count(ids[i])) continue;
         CCTouch* touch = new CCTouch();
-        CCPoint view(xs[i], ys[i]);
-        touch->setTouchInfo(ids[i], view, frameToDesign(view));
+        touch->setTouchInfo(ids[i], frameToDesign(CCPoint(xs[i], ys[i])));
         m_touches[ids[i]] = touch;
         set->addObject(touch);
     }
@@ -129,8 +128,7 @@ void CCEGLView::handleTouchesOfPhase(Phase phase, int num, const int ids[], cons
         auto found = m_touches.find(ids[i]);
         if (found == m_touches.end()) continue;
         CCTouch* touch = found->second;
-        CCPoint view(xs[i], ys[i]);
-        touch->setTouchInfo(ids[i], view, frameToDesign(view));
+        touch->setTouchInfo(ids[i], frameToDesign(CCPoint(xs[i], ys[i])));
         set->addObject(touch);
         if (phase != Phase::Moved) {
             // The set keeps the touch alive through the delivery.

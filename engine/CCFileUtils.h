@@ -14,7 +14,6 @@ class CCFileUtils {
     // A relative root is taken relative to the executable's folder, so the game
     // finds its resources from any working directory.
     void setResourceRootPath(const std::string& root);
-    const std::string& getResourceRootPath() const { return m_resourceRoot; }
 
     // Absolute names are returned unchanged; others are prefixed with the root.
     std::string fullPathForFilename(const char* filename) const;

@@ -9,7 +9,6 @@ namespace cocos2d {
 class CCFiniteTimeAction : public CCAction {
   public:
     float getDuration() const { return m_duration; }
-    void setDuration(float duration) { m_duration = duration; }
 
     void update(float t) override = 0;
 

@@ -1,8 +1,8 @@
 #include "CCGLProgram.h"
 
-#include <cstdio>
 #include <vector>
 
+#include "CCLog.h"
 #include "ccGLMatrix.h"
 #include "ccGLStateCache.h"
 
@@ -32,8 +32,8 @@ bool CCGLProgram::compileShader(GLuint* shader, GLenum type, const GLchar* sourc
     glGetShaderiv(*shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<GLchar> log(static_cast<size_t>(length > 0 ? length : 1), '\0');
     glGetShaderInfoLog(*shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    std::fprintf(stderr, "ztk: %s shader does not compile: %s\n",
-                 type == GL_VERTEX_SHADER ? "vertex" : "fragment", log.data());
+    CCLog("%s shader does not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
+          log.data());
     return false;
 }
 
@@ -57,7 +57,7 @@ bool CCGLProgram::link() {
     glLinkProgram(m_program);
     GLint status = 0;
     glGetProgramiv(m_program, GL_LINK_STATUS, &status);
-    if (!status) std::fprintf(stderr, "ztk: shader program does not link\n");
+    if (!status) CCLog("shader program does not link");
     if (m_vertShader) glDeleteShader(m_vertShader);
     if (m_fragShader) glDeleteShader(m_fragShader);
     m_vertShader = m_fragShader = 0;

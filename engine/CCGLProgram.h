@@ -32,8 +32,6 @@ class CCGLProgram : public CCObject {
     // Loads the current projection x model-view into CC_MVPMatrix.
     void setUniformsForBuiltins();
 
-    GLuint getProgram() const { return m_program; }
-
   private:
     bool compileShader(GLuint* shader, GLenum type, const GLchar* source);
 

@@ -3,8 +3,6 @@
 namespace cocos2d {
 
 const CCPoint CCPointZero;
-const CCSize CCSizeZero;
-const CCRect CCRectZero;
 
 bool CCRect::containsPoint(const CCPoint& point) const {
     return point.x >= getMinX() && point.x <= getMaxX() && point.y >= getMinY() &&

@@ -12,10 +12,6 @@ class CCPoint {
     CCPoint() : x(0), y(0) {}
     CCPoint(float px, float py) : x(px), y(py) {}
 
-    void setPoint(float px, float py) {
-        x = px;
-        y = py;
-    }
     bool equals(const CCPoint& other) const { return x == other.x && y == other.y; }
 
     CCPoint operator+(const CCPoint& o) const { return CCPoint(x + o.x, y + o.y); }
@@ -35,10 +31,6 @@ class CCSize {
     CCSize() : width(0), height(0) {}
     CCSize(float w, float h) : width(w), height(h) {}
 
-    void setSize(float w, float h) {
-        width = w;
-        height = h;
-    }
     bool equals(const CCSize& other) const {
         return width == other.width && height == other.height;
     }
@@ -72,28 +64,11 @@ class CCRect {
 inline CCPoint ccp(float x, float y) {
     return CCPoint(x, y);
 }
-inline CCPoint CCPointMake(float x, float y) {
-    return CCPoint(x, y);
-}
-inline CCSize CCSizeMake(float w, float h) {
-    return CCSize(w, h);
-}
-inline CCRect CCRectMake(float x, float y, float w, float h) {
-    return CCRect(x, y, w, h);
-}
 
 inline CCPoint ccpAdd(const CCPoint& a, const CCPoint& b) {
     return a + b;
 }
-inline CCPoint ccpSub(const CCPoint& a, const CCPoint& b) {
-    return a - b;
-}
-inline CCPoint ccpMult(const CCPoint& a, float f) {
-    return a * f;
-}
 
 extern const CCPoint CCPointZero;
-extern const CCSize CCSizeZero;
-extern const CCRect CCRectZero;
 
 }  // namespace cocos2d

@@ -6,8 +6,7 @@
 
 namespace cocos2d {
 
-CCLayer::CCLayer()
-    : m_bTouchEnabled(false), m_bKeypadEnabled(false), m_bAccelerometerEnabled(false) {
+CCLayer::CCLayer() : m_bTouchEnabled(false), m_bKeypadEnabled(false) {
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(CCPoint(0.5f, 0.5f));
     // Layers are used straight from the constructor, so they get their size here.
@@ -55,10 +54,6 @@ void CCLayer::setKeypadEnabled(bool enabled) {
     } else {
         keypad->removeDelegate(this);
     }
-}
-
-void CCLayer::setAccelerometerEnabled(bool enabled) {
-    m_bAccelerometerEnabled = enabled;
 }
 
 // Standard (multi-touch) delegate at priority 0 unless a layer asks otherwise.

@@ -27,31 +27,28 @@ class CCLayer : public CCNode, public CCTouchDelegate, public CCKeypadDelegate {
     virtual bool isTouchEnabled() const { return m_bTouchEnabled; }
     virtual void setKeypadEnabled(bool enabled);
     virtual bool isKeypadEnabled() const { return m_bKeypadEnabled; }
-    virtual void setAccelerometerEnabled(bool enabled);
-    virtual bool isAccelerometerEnabled() const { return m_bAccelerometerEnabled; }
 
     // Registration hook; the touch dispatcher decides how the layer is served.
     virtual void registerWithTouchDispatcher();
 
     // Single-touch (targeted) callbacks.
-    virtual bool ccTouchBegan(CCTouch* touch, CCEvent* event);
-    virtual void ccTouchMoved(CCTouch* touch, CCEvent* event);
-    virtual void ccTouchEnded(CCTouch* touch, CCEvent* event);
-    virtual void ccTouchCancelled(CCTouch* touch, CCEvent* event);
+    bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
+    void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
+    void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
+    void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
     // Multi-touch (standard) callbacks.
-    virtual void ccTouchesBegan(CCSet* touches, CCEvent* event);
-    virtual void ccTouchesMoved(CCSet* touches, CCEvent* event);
-    virtual void ccTouchesEnded(CCSet* touches, CCEvent* event);
-    virtual void ccTouchesCancelled(CCSet* touches, CCEvent* event);
+    void ccTouchesBegan(CCSet* touches, CCEvent* event) override;
+    void ccTouchesMoved(CCSet* touches, CCEvent* event) override;
+    void ccTouchesEnded(CCSet* touches, CCEvent* event) override;
+    void ccTouchesCancelled(CCSet* touches, CCEvent* event) override;
 
     // Keys; this platform never delivers the back key.
-    virtual void keyBackClicked() {}
-    virtual void keyMenuClicked() {}
+    void keyBackClicked() override {}
+    void keyMenuClicked() override {}
 
   protected:
     bool m_bTouchEnabled;
     bool m_bKeypadEnabled;
-    bool m_bAccelerometerEnabled;
 };
 
 }  // namespace cocos2d

@@ -10,10 +10,6 @@
 
 namespace cocos2d {
 
-CCMenu* CCMenu::create() {
-    return createWithItems({});
-}
-
 CCMenu* CCMenu::create(CCMenuItem* item, ...) {
     std::vector<CCMenuItem*> items;
     va_list args;

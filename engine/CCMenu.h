@@ -16,14 +16,12 @@ class CCMenuItem;
 // origin, which is (0, 0) when made; items are placed in its coordinates.
 class CCMenu : public CCLayer {
   public:
-    static CCMenu* create();
     // The list ends with NULL.
     static CCMenu* create(CCMenuItem* item, ...);
     static CCMenu* createWithItems(const std::vector<CCMenuItem*>& items);
     bool initWithItems(const std::vector<CCMenuItem*>& items);
 
     void setEnabled(bool enabled) { m_bEnabled = enabled; }
-    bool isEnabled() const { return m_bEnabled; }
 
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;

@@ -2,13 +2,6 @@
 
 namespace cocos2d {
 
-CCMenuItem* CCMenuItem::create(CCObject* target, SEL_MenuHandler selector) {
-    CCMenuItem* item = new CCMenuItem();
-    item->initWithTarget(target, selector);
-    item->autorelease();
-    return item;
-}
-
 bool CCMenuItem::initWithTarget(CCObject* target, SEL_MenuHandler selector) {
     setAnchorPoint(CCPoint(0.5f, 0.5f));
     setTarget(target, selector);

@@ -8,7 +8,6 @@ namespace cocos2d {
 // activates it when the touch ends there. Placed by its centre.
 class CCMenuItem : public CCNode {
   public:
-    static CCMenuItem* create(CCObject* target, SEL_MenuHandler selector);
     bool initWithTarget(CCObject* target, SEL_MenuHandler selector);
 
     // Calls the callback with this item as sender, unless disabled. The

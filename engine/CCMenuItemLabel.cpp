@@ -17,10 +17,6 @@ CCMenuItemLabel* CCMenuItemLabel::create(CCNode* label, CCObject* target,
         [=](CCMenuItemLabel* item) { return item->initWithLabel(label, target, selector); });
 }
 
-CCMenuItemLabel* CCMenuItemLabel::create(CCNode* label) {
-    return create(label, nullptr, nullptr);
-}
-
 bool CCMenuItemLabel::initWithLabel(CCNode* label, CCObject* target, SEL_MenuHandler selector) {
     if (!label) return false;
     initWithTarget(target, selector);

@@ -10,10 +10,8 @@ namespace cocos2d {
 class CCMenuItemLabel : public CCMenuItem {
   public:
     static CCMenuItemLabel* create(CCNode* label, CCObject* target, SEL_MenuHandler selector);
-    static CCMenuItemLabel* create(CCNode* label);
     bool initWithLabel(CCNode* label, CCObject* target, SEL_MenuHandler selector);
 
-    CCNode* getLabel() const { return m_label; }
     // The item takes the new label's size.
     void setLabel(CCNode* label);
 

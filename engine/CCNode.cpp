@@ -36,7 +36,6 @@ CCNode::CCNode()
       m_nTag(kCCNodeTagInvalid),
       m_nZOrder(0),
       m_uOrderOfArrival(0),
-      m_pUserData(nullptr),
       m_pChildren(nullptr),
       m_pParent(nullptr),
       m_pShaderProgram(nullptr),
@@ -168,11 +167,6 @@ unsigned int CCNode::getChildrenCount() const {
 void CCNode::setPosition(const CCPoint& position) {
     m_obPosition = position;
     markTransformDirty();
-}
-
-void CCNode::getPosition(float* x, float* y) const {
-    *x = m_obPosition.x;
-    *y = m_obPosition.y;
 }
 
 void CCNode::setAnchorPoint(const CCPoint& anchor) {
@@ -337,10 +331,6 @@ void CCNode::stopAllActions() {
     m_pActionManager->removeAllActionsFromTarget(this);
 }
 
-CCAction* CCNode::getActionByTag(int tag) {
-    return m_pActionManager->getActionByTag(tag, this);
-}
-
 unsigned int CCNode::numberOfRunningActions() {
     return m_pActionManager->numberOfRunningActionsInTarget(this);
 }
@@ -351,18 +341,6 @@ void CCNode::scheduleUpdate() {
 
 void CCNode::scheduleUpdateWithPriority(int priority) {
     m_pScheduler->scheduleUpdateForTarget(this, priority, !m_bRunning);
-}
-
-void CCNode::schedule(SEL_SCHEDULE selector) {
-    schedule(selector, 0);
-}
-
-void CCNode::schedule(SEL_SCHEDULE selector, float interval) {
-    m_pScheduler->scheduleSelector(selector, this, interval, kCCRepeatForever, 0, !m_bRunning);
-}
-
-void CCNode::unschedule(SEL_SCHEDULE selector) {
-    m_pScheduler->unscheduleSelector(selector, this);
 }
 
 void CCNode::unscheduleAllSelectors() {

@@ -36,7 +36,6 @@ class CCNode : public CCObject {
     virtual void removeChildByTag(int tag, bool cleanup = true);
     virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     virtual void removeAllChildrenWithCleanup(bool cleanup);
-    void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     virtual void reorderChild(CCNode* child, int zOrder);
     // Sorts by z, then arrival; the draw does this when needed.
@@ -54,14 +53,11 @@ class CCNode : public CCObject {
     virtual int getZOrder() const { return m_nZOrder; }
     void setOrderOfArrival(unsigned int order) { m_uOrderOfArrival = order; }
     unsigned int getOrderOfArrival() const { return m_uOrderOfArrival; }
-    void setUserData(void* data) { m_pUserData = data; }
-    void* getUserData() const { return m_pUserData; }
 
     // Geometry.
     virtual void setPosition(const CCPoint& position);
     void setPosition(float x, float y) { setPosition(CCPoint(x, y)); }
     virtual const CCPoint& getPosition() const { return m_obPosition; }
-    void getPosition(float* x, float* y) const;
     void setPositionX(float x) { setPosition(CCPoint(x, m_obPosition.y)); }
     void setPositionY(float y) { setPosition(CCPoint(m_obPosition.x, y)); }
     float getPositionX() const { return m_obPosition.x; }
@@ -69,10 +65,8 @@ class CCNode : public CCObject {
     // Fractions of the content size (0, 0 lower left).
     virtual void setAnchorPoint(const CCPoint& anchor);
     virtual const CCPoint& getAnchorPoint() const { return m_obAnchorPoint; }
-    const CCPoint& getAnchorPointInPoints() const { return m_obAnchorPointInPoints; }
     // When set, the position places the node's origin whatever its anchor.
     virtual void ignoreAnchorPointForPosition(bool ignore);
-    bool isIgnoreAnchorPointForPosition() const { return m_bIgnoreAnchorPointForPosition; }
     virtual void setContentSize(const CCSize& size);
     virtual const CCSize& getContentSize() const { return m_obContentSize; }
     virtual void setScale(float scale);
@@ -115,26 +109,19 @@ class CCNode : public CCObject {
     // Retains the program.
     void setShaderProgram(CCGLProgram* program);
     ccGLServerState getGLServerState() const { return m_eGLServerState; }
-    void setGLServerState(ccGLServerState state) { m_eGLServerState = state; }
 
     // Actions: they run from the next frame while the node is running; a
     // runAction on a running node always runs, even after a pause of the node.
     CCAction* runAction(CCAction* action);
     void stopAllActions();
-    CCAction* getActionByTag(int tag);
     unsigned int numberOfRunningActions();
-    CCActionManager* getActionManager() const { return m_pActionManager; }
 
     // Schedules: update(dt) once per frame while the director runs.
     void scheduleUpdate();
     void scheduleUpdateWithPriority(int priority);
-    void schedule(SEL_SCHEDULE selector);
-    void schedule(SEL_SCHEDULE selector, float interval);
-    void unschedule(SEL_SCHEDULE selector);
     void unscheduleAllSelectors();
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
-    CCScheduler* getScheduler() const { return m_pScheduler; }
 
   protected:
     void insertChild(CCNode* child, int z);
@@ -158,7 +145,6 @@ class CCNode : public CCObject {
     int m_nTag;
     int m_nZOrder;
     unsigned int m_uOrderOfArrival;
-    void* m_pUserData;
     CCArray* m_pChildren;
     CCNode* m_pParent;
 

@@ -15,7 +15,6 @@ class CCObject {
     void release();
     CCObject* autorelease();
     unsigned int retainCount() const { return m_uReference; }
-    bool isSingleReference() const { return m_uReference == 1; }
 
     // Called by the scheduler for targets registered with scheduleUpdate.
     virtual void update(float dt);
@@ -24,20 +23,11 @@ class CCObject {
     unsigned int m_uReference;
 };
 
-class CCNode;
-class CCEvent;
-
 typedef void (CCObject::*SEL_SCHEDULE)(float);
-typedef void (CCObject::*SEL_CallFunc)();
-typedef void (CCObject::*SEL_CallFuncN)(CCNode*);
 typedef void (CCObject::*SEL_MenuHandler)(CCObject*);
-typedef void (CCObject::*SEL_EventHandler)(CCEvent*);
 
 #define schedule_selector(_SELECTOR) (cocos2d::SEL_SCHEDULE)(&_SELECTOR)
-#define callfunc_selector(_SELECTOR) (cocos2d::SEL_CallFunc)(&_SELECTOR)
-#define callfuncN_selector(_SELECTOR) (cocos2d::SEL_CallFuncN)(&_SELECTOR)
 #define menu_selector(_SELECTOR) (cocos2d::SEL_MenuHandler)(&_SELECTOR)
-#define event_selector(_SELECTOR) (cocos2d::SEL_EventHandler)(&_SELECTOR)
 
 // new T, initialised by init(object): autoreleased, or deleted and null when
 // init fails.
@@ -66,16 +56,6 @@ T* ccCreateAutoreleased(Init init) {
         return nullptr;                    \
     }
 
-#define CC_SAFE_DELETE(p) \
-    do {                  \
-        delete (p);       \
-        (p) = nullptr;    \
-    } while (0)
-#define CC_SAFE_DELETE_ARRAY(p) \
-    do {                        \
-        delete[](p);            \
-        (p) = nullptr;          \
-    } while (0)
 #define CC_SAFE_RELEASE(p)     \
     do {                       \
         if (p) (p)->release(); \

@@ -5,8 +5,8 @@
 namespace cocos2d {
 
 // Colour and opacity of a node. The "displayed" values are what is drawn: the
-// node's own values, times its parent's displayed ones when cascading is on
-// (it is off by default, so a translucent parent leaves its children opaque).
+// node's own, since neither passes down to children (a translucent parent
+// leaves its children opaque).
 class CCRGBAProtocol {
   public:
     virtual ~CCRGBAProtocol() {}
@@ -16,14 +16,6 @@ class CCRGBAProtocol {
     virtual GLubyte getOpacity() = 0;
     virtual GLubyte getDisplayedOpacity() = 0;
     virtual void setOpacity(GLubyte opacity) = 0;
-    virtual void setOpacityModifyRGB(bool value) = 0;
-    virtual bool isOpacityModifyRGB() = 0;
-    virtual bool isCascadeColorEnabled() = 0;
-    virtual void setCascadeColorEnabled(bool enabled) = 0;
-    virtual void updateDisplayedColor(const ccColor3B& parentColor) = 0;
-    virtual bool isCascadeOpacityEnabled() = 0;
-    virtual void setCascadeOpacityEnabled(bool enabled) = 0;
-    virtual void updateDisplayedOpacity(GLubyte parentOpacity) = 0;
 };
 
 }  // namespace cocos2d

@@ -1,9 +1,8 @@
 #include "CCRenderTexture.h"
 
-#include <cstdio>
-
 #include "CCDirector.h"
 #include "CCEGLView.h"
+#include "CCLog.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
 #include "ccGLMatrix.h"
@@ -41,8 +40,7 @@ bool CCRenderTexture::initWithWidthAndHeight(int width, int height, CCTexture2DP
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        std::fprintf(stderr, "render texture %dx%d: framebuffer incomplete (0x%x)\n", width, height,
-                     status);
+        CCLog("render texture %dx%d: framebuffer incomplete (0x%x)", width, height, status);
         return false;
     }
 

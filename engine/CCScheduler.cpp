@@ -4,7 +4,7 @@
 
 namespace cocos2d {
 
-CCScheduler::CCScheduler() : m_fTimeScale(1), m_updating(false) {}
+CCScheduler::CCScheduler() : m_updating(false) {}
 
 CCScheduler::~CCScheduler() {}
 
@@ -37,11 +37,6 @@ void CCScheduler::unscheduleUpdateForTarget(const CCObject* target) {
 }
 
 void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval,
-                                   bool paused) {
-    scheduleSelector(selector, target, interval, kCCRepeatForever, 0, paused);
-}
-
-void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval,
                                    unsigned int repeat, float delay, bool paused) {
     if (!selector || !target) return;
     for (Timer& timer : m_timers) {
@@ -51,13 +46,6 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
         }
     }
     m_timers.push_back(Timer{target, selector, interval, 0, delay, repeat, 0, paused, false});
-}
-
-void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target) {
-    for (Timer& timer : m_timers) {
-        if (timer.target == target && timer.selector == selector) timer.removed = true;
-    }
-    if (!m_updating) sweep();
 }
 
 void CCScheduler::unscheduleAllForTarget(CCObject* target) {
@@ -86,16 +74,6 @@ void CCScheduler::setTargetPaused(CCObject* target, bool paused) {
     }
 }
 
-bool CCScheduler::isTargetPaused(CCObject* target) {
-    for (const UpdateEntry& entry : m_updates) {
-        if (entry.target == target && !entry.removed) return entry.paused;
-    }
-    for (const Timer& timer : m_timers) {
-        if (timer.target == target && !timer.removed) return timer.paused;
-    }
-    return false;
-}
-
 void CCScheduler::sweep() {
     auto removedEntry = [](const UpdateEntry& entry) { return entry.removed; };
     m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), removedEntry),
@@ -111,7 +89,6 @@ void CCScheduler::sweep() {
 }
 
 void CCScheduler::update(float dt) {
-    dt *= m_fTimeScale;
     m_updating = true;
     // By index and by value: callbacks may schedule or unschedule anything.
     for (size_t i = 0; i < m_updates.size(); ++i) {

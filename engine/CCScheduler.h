@@ -19,18 +19,12 @@ class CCScheduler : public CCObject {
     void unscheduleUpdateForTarget(const CCObject* target);
     // interval 0: every frame. repeat: how many times after the first call
     // (kCCRepeatForever for no end); delay: before the first call.
-    void scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, bool paused);
     void scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval,
                           unsigned int repeat, float delay, bool paused);
-    void unscheduleSelector(SEL_SCHEDULE selector, CCObject* target);
     void unscheduleAllForTarget(CCObject* target);
 
     void pauseTarget(CCObject* target);
     void resumeTarget(CCObject* target);
-    bool isTargetPaused(CCObject* target);
-
-    float getTimeScale() const { return m_fTimeScale; }
-    void setTimeScale(float scale) { m_fTimeScale = scale; }
 
     void update(float dt) override;
 
@@ -59,7 +53,6 @@ class CCScheduler : public CCObject {
     // Scheduled while updating; merged in by priority after the frame.
     std::vector<UpdateEntry> m_pendingUpdates;
     std::vector<Timer> m_timers;
-    float m_fTimeScale;
     bool m_updating;
 };
 

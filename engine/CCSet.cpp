@@ -10,12 +10,6 @@ CCSet::~CCSet() {
     removeAllObjects();
 }
 
-CCSet* CCSet::create() {
-    CCSet* set = new CCSet();
-    set->autorelease();
-    return set;
-}
-
 void CCSet::addObject(CCObject* object) {
     if (!object || containsObject(object)) return;
     object->retain();

@@ -12,8 +12,6 @@ class CCSet : public CCObject {
     CCSet();
     ~CCSet() override;
 
-    static CCSet* create();
-
     unsigned int count() const { return static_cast<unsigned int>(m_data.size()); }
     void addObject(CCObject* object);
     void removeObject(CCObject* object);

@@ -20,12 +20,7 @@ CCRect wholeTexture(CCTexture2D* texture) {
 
 }  // namespace
 
-CCSprite::CCSprite()
-    : m_pobTexture(nullptr),
-      m_bFlipX(false),
-      m_bFlipY(false),
-      m_sBlendFunc(kCCBlendFuncPremultiplied),
-      m_sQuad() {
+CCSprite::CCSprite() : m_pobTexture(nullptr), m_bFlipX(false), m_bFlipY(false), m_sQuad() {
     setAnchorPoint(CCPoint(0.5f, 0.5f));
     updateQuadColors();
 }
@@ -73,7 +68,6 @@ bool CCSprite::initWithTexture(CCTexture2D* texture) {
 }
 
 bool CCSprite::initWithTexture(CCTexture2D* texture, const CCRect& rect) {
-    m_sBlendFunc = kCCBlendFuncPremultiplied;
     setAnchorPoint(CCPoint(0.5f, 0.5f));
     setTexture(texture);
     setTextureRect(rect);
@@ -152,11 +146,11 @@ void CCSprite::updateQuadTexCoords() {
 }
 
 void CCSprite::updateQuadColors() {
-    GLubyte opacity = m_displayedOpacity;
+    GLubyte opacity = m_opacity;
     // Premultiplied, to match the textures.
-    ccColor4B color = {static_cast<GLubyte>(m_displayedColor.r * opacity / 255),
-                       static_cast<GLubyte>(m_displayedColor.g * opacity / 255),
-                       static_cast<GLubyte>(m_displayedColor.b * opacity / 255), opacity};
+    ccColor4B color = {static_cast<GLubyte>(m_color.r * opacity / 255),
+                       static_cast<GLubyte>(m_color.g * opacity / 255),
+                       static_cast<GLubyte>(m_color.b * opacity / 255), opacity};
     m_sQuad.bl.colors = m_sQuad.br.colors = m_sQuad.tl.colors = m_sQuad.tr.colors = color;
 }
 
@@ -178,7 +172,7 @@ void CCSprite::draw() {
     ccGLEnable(m_eGLServerState);
     m_pShaderProgram->use();
     m_pShaderProgram->setUniformsForBuiltins();
-    ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
+    ccGLBlendFunc(kCCBlendFuncPremultiplied.src, kCCBlendFuncPremultiplied.dst);
     ccGLBindTexture2D(name);
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
     const GLsizei stride = sizeof(ccV2F_C4B_T2F);

@@ -45,11 +45,7 @@ class CCSprite : public CCNodeRGBA {
     void setDisplayFrame(CCSpriteFrame* frame);
     bool isFrameDisplayed(CCSpriteFrame* frame) const;
     void setFlipX(bool flipX);
-    bool isFlipX() const { return m_bFlipX; }
     void setFlipY(bool flipY);
-    bool isFlipY() const { return m_bFlipY; }
-    void setBlendFunc(const ccBlendFunc& blendFunc) { m_sBlendFunc = blendFunc; }
-    const ccBlendFunc& getBlendFunc() const { return m_sBlendFunc; }
     const ccV2F_C4B_T2F_Quad& getQuad() const { return m_sQuad; }
 
     void draw() override;
@@ -64,7 +60,6 @@ class CCSprite : public CCNodeRGBA {
     CCRect m_obRect;
     bool m_bFlipX;
     bool m_bFlipY;
-    ccBlendFunc m_sBlendFunc;
     ccV2F_C4B_T2F_Quad m_sQuad;
 };
 

@@ -45,7 +45,6 @@ CCSpriteBatchNode* CCSpriteBatchNode::createWithTexture(CCTexture2D* texture,
 bool CCSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capacity) {
     if (!init()) return false;
     setTexture(texture);
-    m_capacity = capacity;
     m_quads.reserve(capacity);
     return true;
 }

@@ -30,7 +30,6 @@ class CCSpriteBatchNode : public CCNodeRGBA {
 
     CCTexture2D* getTexture() const { return m_texture; }
     void setTexture(CCTexture2D* texture);
-    unsigned int getCapacity() const { return m_capacity; }
     // GL draw calls made by the last visit.
     unsigned int getLastDrawCalls() const { return m_lastDrawCalls; }
 
@@ -48,7 +47,6 @@ class CCSpriteBatchNode : public CCNodeRGBA {
     void drawRun(const Run& run);
 
     CCTexture2D* m_texture = nullptr;  // retained
-    unsigned int m_capacity = 0;
     unsigned int m_lastDrawCalls = 0;
     std::vector<ccV2F_C4B_T2F_Quad> m_quads;
     std::vector<Run> m_runs;

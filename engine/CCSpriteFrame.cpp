@@ -1,7 +1,6 @@
 #include "CCSpriteFrame.h"
 
 #include "CCTexture2D.h"
-#include "CCTextureCache.h"
 
 namespace cocos2d {
 
@@ -17,10 +16,6 @@ CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* texture, const CCRe
     frame->m_rect = rect;
     frame->autorelease();
     return frame;
-}
-
-CCSpriteFrame* CCSpriteFrame::create(const char* filename, const CCRect& rect) {
-    return createWithTexture(CCTextureCache::sharedTextureCache()->addImage(filename), rect);
 }
 
 }  // namespace cocos2d

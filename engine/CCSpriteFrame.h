@@ -16,7 +16,6 @@ class CCSpriteFrame : public CCObject {
     // Null when the texture is null.
     static CCSpriteFrame* createWithTexture(CCTexture2D* texture, const CCRect& rect);
     // The picture through the texture cache; null when it is missing.
-    static CCSpriteFrame* create(const char* filename, const CCRect& rect);
 
     CCTexture2D* getTexture() const { return m_texture; }
     const CCRect& getRect() const { return m_rect; }

@@ -32,9 +32,6 @@ class CCTexture2D : public CCObject {
     unsigned int getPixelsWide() const { return m_uPixelsWide; }
     unsigned int getPixelsHigh() const { return m_uPixelsHigh; }
     const CCSize& getContentSize() const { return m_tContentSize; }
-    CCSize getContentSizeInPixels() const { return m_tContentSize; }
-    CCTexture2DPixelFormat getPixelFormat() const { return m_ePixelFormat; }
-    bool hasPremultipliedAlpha() const { return true; }
 
     // Applied now when uploaded, else at upload.
     void setTexParameters(ccTexParams* params);

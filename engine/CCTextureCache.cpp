@@ -1,9 +1,8 @@
 #include "CCTextureCache.h"
 
-#include <cstdio>
-
 #include "CCFileUtils.h"
 #include "CCImage.h"
+#include "CCLog.h"
 #include "CCTexture2D.h"
 
 namespace cocos2d {
@@ -29,7 +28,7 @@ CCTextureCache::~CCTextureCache() {
 
 CCTexture2D* CCTextureCache::addImage(const char* filename) {
     if (!filename || !*filename) {
-        std::fprintf(stderr, "ztk: cannot load a picture without a name\n");
+        CCLog("cannot load a picture without a name");
         return nullptr;
     }
     std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename(filename);
@@ -38,8 +37,7 @@ CCTexture2D* CCTextureCache::addImage(const char* filename) {
     CCImage image;
     CCTexture2D* texture = new CCTexture2D();
     if (!image.initWithImageFile(path.c_str()) || !texture->initWithImage(&image)) {
-        std::fprintf(stderr, "ztk: cannot load picture \"%s\" (looked for %s)\n", filename,
-                     path.c_str());
+        CCLog("cannot load picture \"%s\" (looked for %s)", filename, path.c_str());
         texture->release();
         return nullptr;
     }

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "CCLog.h"
 
 namespace CocosDenshion {
 
@@ -77,15 +78,13 @@ bool SimpleAudioEngine::ensureDevice() {
     if (m_device != Device::Closed) return m_device == Device::Open;
     m_device = Device::Failed;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Audio: no audio device (%s); the game stays silent\n",
-                     SDL_GetError());
+        cocos2d::CCLog("no audio device (%s); the game stays silent", SDL_GetError());
         return false;
     }
     // Without the MP3 decoder WAV still plays; MP3 files then report themselves.
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "Audio: cannot open the audio device (%s); the game stays silent\n",
-                     Mix_GetError());
+        cocos2d::CCLog("cannot open the audio device (%s); the game stays silent", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -100,8 +99,7 @@ bool SimpleAudioEngine::ensureDevice() {
 
 void SimpleAudioEngine::reportFailure(const std::string& path, const std::string& reason) {
     m_failedFiles.insert(path);
-    std::fprintf(stderr, "Audio: cannot load sound file \"%s\": %s\n", path.c_str(),
-                 reason.c_str());
+    cocos2d::CCLog("cannot load sound \"%s\": %s", path.c_str(), reason.c_str());
 }
 
 Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& path) {
@@ -156,7 +154,7 @@ unsigned int SimpleAudioEngine::playEffect(const char* path, bool loop) {
     if (!chunk) return 0;
     int channel = playOnFreeChannel(chunk, loop);
     if (channel < 0) {
-        std::fprintf(stderr, "Audio: cannot play \"%s\": %s\n", file.c_str(), Mix_GetError());
+        cocos2d::CCLog("cannot play sound \"%s\": %s", file.c_str(), Mix_GetError());
         return 0;
     }
     Channel& slot = m_channels[channel];
@@ -219,7 +217,7 @@ void SimpleAudioEngine::playBackgroundMusic(const char* path, bool loop) {
     if (!music) return;
     m_musicPausedByPause = false;
     if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-        std::fprintf(stderr, "Audio: cannot play music \"%s\": %s\n", file.c_str(), Mix_GetError());
+        cocos2d::CCLog("cannot play music \"%s\": %s", file.c_str(), Mix_GetError());
     }
 }
 

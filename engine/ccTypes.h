@@ -17,21 +17,11 @@ struct ccColor4B {
     GLubyte a;
 };
 
-struct ccColor4F {
-    GLfloat r;
-    GLfloat g;
-    GLfloat b;
-    GLfloat a;
-};
-
 inline ccColor3B ccc3(GLubyte r, GLubyte g, GLubyte b) {
     return ccColor3B{r, g, b};
 }
 inline ccColor4B ccc4(GLubyte r, GLubyte g, GLubyte b, GLubyte a) {
     return ccColor4B{r, g, b, a};
-}
-inline ccColor4F ccc4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
-    return ccColor4F{r, g, b, a};
 }
 inline bool ccc3BEqual(const ccColor3B& a, const ccColor3B& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;

@@ -18,7 +18,7 @@ class LandscapeSprite : public cocos2d::CCSprite {
     static LandscapeSprite* create();
 
     LandscapeSprite();
-    virtual ~LandscapeSprite();
+    ~LandscapeSprite() override;
 
     // The polyline is in track pixels and has at least two points.
     void Init(const std::vector<b2Vec2>& polyline);
@@ -27,7 +27,7 @@ class LandscapeSprite : public cocos2d::CCSprite {
     void LoadTexture(bool attach);
     // x is the camera's track x; after the first call the mesh is in screen pixels.
     void SetX(float x);
-    virtual void draw();
+    void draw() override;
 
     // Vertices per terrain segment: four triangles.
     static const int kVerticesPerSegment = 12;

@@ -31,12 +31,12 @@ class ZTKWorldScene : public cocos2d::CCLayer, public ZTKOwnerMessageBox {
     static const int kFullTank = 130;
 
     ZTKWorldScene();
-    virtual ~ZTKWorldScene();
+    ~ZTKWorldScene() override;
 
-    virtual bool init();
-    virtual void onEnter();
+    bool init() override;
+    void onEnter() override;
 
-    virtual void MessageBoxClose(ZTKMessageBoxResult result);
+    void MessageBoxClose(ZTKMessageBoxResult result) override;
 
     // Sizes of sprite bounding boxes (scale included); 0 until onEnter made them.
     float GetCanisterH();

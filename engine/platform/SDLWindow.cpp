@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
+#include "CCLog.h"
 #include "SwapFlush.h"
 #include "ccGLStateCache.h"
 
@@ -19,7 +18,7 @@ bool SDLWindow::open(int width, int height) {
     // EGL keeps the GLES entry points we link against valid on every driver.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "ztk: no video (%s); running without drawing\n", SDL_GetError());
+        CCLog("no video (%s); running without drawing", SDL_GetError());
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -32,14 +31,13 @@ bool SDLWindow::open(int width, int height) {
     m_window = SDL_CreateWindow("ZTK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!m_window) {
-        std::fprintf(stderr, "ztk: cannot open a %dx%d window (%s); running without drawing\n",
-                     width, height, SDL_GetError());
+        CCLog("cannot open a %dx%d window (%s); running without drawing", width, height,
+              SDL_GetError());
         return false;
     }
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) {
-        std::fprintf(stderr, "ztk: no OpenGL ES 2 context (%s); running without drawing\n",
-                     SDL_GetError());
+        CCLog("no OpenGL ES 2 context (%s); running without drawing", SDL_GetError());
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
         return false;

@@ -13,9 +13,7 @@ class SDLWindow {
     // video driver can be initialised (then nothing is drawn) or the context
     // fails; the reason goes to stderr.
     bool open(int width, int height);
-    bool isOpen() const { return m_window != nullptr; }
     void swap();
-    SDL_Window* window() const { return m_window; }
 
   private:
     SDLWindow() = default;

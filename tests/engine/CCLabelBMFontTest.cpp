@@ -9,12 +9,9 @@
 using namespace cocos2d;
 using ztk_test::ColorNear;
 using ztk_test::EngineHarness;
+using namespace ztk_test::colors;
 
 namespace {
-
-const ccColor4B kRed = {255, 0, 0, 255};
-const ccColor4B kGreen = {0, 255, 0, 255};
-const ccColor4B kBlack = {0, 0, 0, 255};
 
 // Fixture font (line height 10): A is a red 6x8 cell 2 below the line top
 // advancing 7, B a green 4x8 cell 1 to the right advancing 5; A then B

@@ -8,11 +8,10 @@
 using namespace cocos2d;
 using ztk_test::ColorNear;
 using ztk_test::EngineHarness;
+using namespace ztk_test::colors;
 
 namespace {
 
-const ccColor4B kRed = {255, 0, 0, 255};
-const ccColor4B kGreen = {0, 255, 0, 255};
 const ccColor4B kGrey = {128, 128, 128, 255};
 
 // A layer beneath the menu that counts the touches it is given.

@@ -6,11 +6,10 @@
 using namespace cocos2d;
 using ztk_test::ColorNear;
 using ztk_test::EngineHarness;
+using namespace ztk_test::colors;
 
 namespace {
 
-const ccColor4B kRed = {255, 0, 0, 255};
-const ccColor4B kBlue = {0, 0, 255, 255};
 const ccColor4B kClear = {0, 0, 0, 0};
 
 // 64 by 64: the top half red, the bottom half blue.

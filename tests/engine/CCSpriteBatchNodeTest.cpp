@@ -6,12 +6,9 @@
 using namespace cocos2d;
 using ztk_test::ColorNear;
 using ztk_test::EngineHarness;
+using namespace ztk_test::colors;
 
 namespace {
-
-const ccColor4B kRed = {255, 0, 0, 255};
-const ccColor4B kBlue = {0, 0, 255, 255};
-const ccColor4B kBlack = {0, 0, 0, 255};
 
 // A sheet of two 20x20 cells: red at x 0, blue at x 20.
 CCTexture2D* twoCellSheet() {

@@ -7,13 +7,9 @@
 using namespace cocos2d;
 using ztk_test::ColorNear;
 using ztk_test::EngineHarness;
+using namespace ztk_test::colors;
 
 namespace {
-
-const ccColor4B kRed = {255, 0, 0, 255};
-const ccColor4B kGreen = {0, 255, 0, 255};
-const ccColor4B kBlue = {0, 0, 255, 255};
-const ccColor4B kBlack = {0, 0, 0, 255};
 
 class CCSpriteTest : public ztk_test::LayerTest {
   protected:

@@ -66,7 +66,7 @@ class TouchDispatcherTest : public ::testing::Test {
 
     CCTouch* touch(int id, float x) {
         CCTouch* t = new CCTouch();
-        t->setTouchInfo(id, CCPoint(x, 0), CCPoint(x, 0));
+        t->setTouchInfo(id, CCPoint(x, 0));
         touches.push_back(t);
         return t;
     }

@@ -74,6 +74,14 @@ class LayerTest : public EngineTest {
     cocos2d::CCLayer* m_layer = nullptr;
 };
 
+// Opaque colours for the pictures tests draw and the pixels they read back.
+namespace colors {
+const cocos2d::ccColor4B kRed = {255, 0, 0, 255};
+const cocos2d::ccColor4B kGreen = {0, 255, 0, 255};
+const cocos2d::ccColor4B kBlue = {0, 0, 255, 255};
+const cocos2d::ccColor4B kBlack = {0, 0, 0, 255};
+}  // namespace colors
+
 // Colour comparison with a small tolerance for blending and filtering.
 ::testing::AssertionResult ColorNear(const cocos2d::ccColor4B& actual,
                                      const cocos2d::ccColor4B& expected, int tolerance = 2);
