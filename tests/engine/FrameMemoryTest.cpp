@@ -23,6 +23,9 @@ class FrameMemoryTest : public ztk_test::LayerTest {};
 // Headless drawing must not pile up: every frame's commands reach the driver
 // and are let go, however many frames run.
 TEST_F(FrameMemoryTest, ResidentSizeStaysFlatOverThousandsOfDrawnFrames) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#endif
     CCTexture2D* texture = EngineHarness::solidTexture(64, 64, ccc4(200, 80, 40, 255));
     for (int i = 0; i < 50; ++i) {
         CCSprite* sprite = CCSprite::createWithTexture(texture);
