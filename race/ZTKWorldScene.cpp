@@ -336,7 +336,7 @@ void ZTKWorldScene::onEnter() {
 
     m_fuelBar = Picture("img/fuel_indicator.png");
     m_fuelBar->setScaleX(kFullTank);
-    m_fuelBar->setPosition(ccp(244, 134));
+    m_fuelBar->setPosition(ccp(kFuelBarEmptyX, 134));
 
     m_coinSheet = Sheet(core->GetFileNameMonets());
 

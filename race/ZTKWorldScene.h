@@ -29,6 +29,8 @@ class ZTKWorldScene : public cocos2d::CCLayer, public ZTKOwnerMessageBox {
     static const int kCoinSlots = 25;
     // Fuel units of a full tank; the fuel bar's x scale is the fuel.
     static const int kFullTank = 130;
+    // The fuel bar's x in the panel with an empty tank; it moves right as it grows.
+    static const int kFuelBarEmptyX = 244;
 
     ZTKWorldScene();
     ~ZTKWorldScene() override;

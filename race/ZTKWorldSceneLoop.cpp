@@ -74,7 +74,6 @@ const float kStopSymbolFromWall = 250;
 const float kStopSymbolShift = 30;
 const float kFinishFlagFromWall = 400;
 
-const double kFuelBarX = 244;
 const double kFuelBarPixelsPerUnit = 0.5;
 
 struct AirTimeBand {
@@ -168,7 +167,7 @@ void ZTKWorldScene::update(float dt) {
     CanisterControl(cameraX);
     MoneyControl(cameraX);
     m_fuelBar->setScaleX(static_cast<float>(m_fuel));
-    m_fuelBar->setPositionX(static_cast<float>(kFuelBarX + m_fuel * kFuelBarPixelsPerUnit));
+    m_fuelBar->setPositionX(static_cast<float>(kFuelBarEmptyX + m_fuel * kFuelBarPixelsPerUnit));
 }
 
 float ZTKWorldScene::CameraX() {
