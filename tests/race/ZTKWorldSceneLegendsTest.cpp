@@ -1,4 +1,6 @@
 // Coin sprites with their pick-up, and the legend labels.
+#include <cstdlib>
+
 #include "CCSpriteBatchNode.h"
 #include "FixtureTags.h"
 #include "RaceSceneTest.h"
@@ -126,6 +128,7 @@ TEST_F(CoinsTest, ACoinLaidAnewWithinOneFrameShowsItsNewHeightAndValue) {
 }
 
 TEST_F(CoinsTest, TheSheetHoldsOnlyLiveCoinsAlongARun) {
+    srand(1);  // rows the car is known to drive through
     Start();
     EngineHarness::touchBegin(0, kGasPoint);
     for (int frame = 0; frame < 1200; ++frame) {

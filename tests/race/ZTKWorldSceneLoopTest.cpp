@@ -1,5 +1,7 @@
 // The race loop on the real track: engine power, fuel, the driver's death and
 // the stunt awards, the camera, the gauges, the pedals and the canister.
+#include <cstdlib>
+
 #include "BonusBroker.h"
 #include "CCDirector.h"
 #include "FixtureTags.h"
