@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "CCLog.h"
+#include "SwapFlush.h"
 #include "ccGLStateCache.h"
 
 namespace cocos2d {
@@ -49,7 +50,9 @@ bool SDLWindow::open(int width, int height) {
 }
 
 void SDLWindow::swap() {
-    if (m_window) SDL_GL_SwapWindow(m_window);
+    if (!m_window) return;
+    SDL_GL_SwapWindow(m_window);
+    FlushWhereSwapDoesNot();
 }
 
 }  // namespace cocos2d

@@ -11,6 +11,7 @@
 #include "CCSpriteBatchNode.h"
 #include "CCTextureCache.h"
 #include "ElementManager.h"
+#include "LandscapeSprite.h"
 #include "NodeTree.h"
 #include "PhysicsScale.h"
 #include "RaceRun.h"
@@ -51,7 +52,7 @@ TEST_F(ZTKWorldSceneTest, SpriteSizesAreZeroUntilTheSceneIsBuiltThenIncludeTheSc
     for (Getter getter : getters) EXPECT_EQ(0.0f, (unbuilt->*getter)());
     unbuilt->release();
 
-    ZTKWorldScene* scene = race_run::StartRun();
+    ZTKWorldScene* scene = race_run::EnterRun();
     ASSERT_NE(nullptr, scene);
     ZTKCore* core = g_ZTKCore;
     struct Case {
@@ -78,7 +79,7 @@ TEST_F(ZTKWorldSceneTest, SpriteSizesAreZeroUntilTheSceneIsBuiltThenIncludeTheSc
 }
 
 TEST_F(ZTKWorldSceneTest, LayerHoldsTheDisplayPedalsAndWorldInTheirDrawingOrder) {
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     CCNode* pauseMenu = s->m_pauseItem->getParent();
     ASSERT_NE(nullptr, pauseMenu);
@@ -111,7 +112,7 @@ TEST_F(ZTKWorldSceneTest, LayerHoldsTheDisplayPedalsAndWorldInTheirDrawingOrder)
 
 TEST_F(ZTKWorldSceneTest, WheelsAreDrawnAboveTheCarBodyOnlyForTheCarThatAsksForIt) {
     for (int car : {ZTKCarJeep, ZTKCarArmored, ZTKCarGhostRider}) {
-        ZTKWorldScene* s = race_run::StartRun(car);
+        ZTKWorldScene* s = race_run::EnterRun(car);
         ASSERT_NE(nullptr, s);
         const int wheelZ = car == ZTKCarGhostRider ? 611 : 601;
         ASSERT_EQ(wheelZ == 611, g_ZTKCore->GetIsWheelOverBodyOfCar()) << "car " << car;
@@ -136,7 +137,7 @@ TEST_F(ZTKWorldSceneTest, WheelsAreDrawnAboveTheCarBodyOnlyForTheCarThatAsksForI
 }
 
 TEST_F(ZTKWorldSceneTest, SkyIsAColumnAroundTheCentrePicture) {
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     std::vector<CCNode*> world = Children(s->m_worldNode);
     const float h = PictureHeight(g_ZTKCore->GetFileNameBG2());
@@ -150,7 +151,7 @@ TEST_F(ZTKWorldSceneTest, SkyIsAColumnAroundTheCentrePicture) {
 }
 
 TEST_F(ZTKWorldSceneTest, NodesStartWhereTheDisplayAndTheWorldPlaceThem) {
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     const float panelW = PictureWidth("img/panel.png"), panelH = PictureHeight("img/panel.png");
     const float pedalW = PictureWidth("img/gas_pedal.png");
@@ -221,7 +222,7 @@ TEST_F(ZTKWorldSceneTest, NodesStartWhereTheDisplayAndTheWorldPlaceThem) {
 }
 
 TEST_F(ZTKWorldSceneTest, OnlyThePermanentPartsAreShownAtTheStart) {
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     CCNode* hidden[] = {s->m_cloud1,       s->m_cloud2,      s->m_cloud3,       s->m_fog1,
                         s->m_fog2,         s->m_tree1,       s->m_tree2,        s->m_tree3,
@@ -241,7 +242,7 @@ TEST_F(ZTKWorldSceneTest, OnlyThePermanentPartsAreShownAtTheStart) {
 
 TEST_F(ZTKWorldSceneTest, TextsStartWithTheBalanceAndOneLevelGoalWaiting) {
     g_ZTKCore->AddMoney(4321);
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     EXPECT_STREQ(g_ZTKCore->GetMoneyCountAsString(), s->m_moneyLabel->getString());
     ASSERT_EQ(1u, s->m_centreQueue.size());
@@ -266,7 +267,8 @@ TEST_F(ZTKWorldSceneTest, AMissingPictureOrFontLeavesABlankInItsPlaceAndTheRunSt
 
     ZTKWorldScene* s = race_run::StartRun();
     ASSERT_NE(nullptr, s);
-    EXPECT_FLOAT_EQ(0.8f, s->GetCarBodyW());
+    // A one-pixel stand-in at scale 0.8, which the loop has turned a little.
+    EXPECT_NEAR(0.8f, s->GetCarBodyW(), 0.01f);
     EXPECT_NE(nullptr, s->m_cloud1);
     EXPECT_NE(nullptr, s->m_sand1);
     EXPECT_NE(nullptr, s->m_finishFlag);
@@ -283,7 +285,10 @@ TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundRendersTheGroundAgainAndPausesThe
     ASSERT_NE(nullptr, s);
     EngineHarness::stepFrames(20);
     ASSERT_FALSE(s->m_followStopped);
-    ASSERT_EQ(1u, s->m_worldNode->numberOfRunningActions());
+    // The loop's own follow, started with both wheels on the road, runs beside
+    // the one resumed after the texture that onEnter rendered.
+    ASSERT_TRUE(s->m_followStarted);
+    ASSERT_EQ(2u, s->m_worldNode->numberOfRunningActions());
     CCTexture2D* before = s->m_ground->getTexture();
 
     s->ApplicationWillEnterForeground();
@@ -297,7 +302,7 @@ TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundRendersTheGroundAgainAndPausesThe
     EngineHarness::stepFrame();
     EXPECT_FALSE(s->m_followStopped);
     EXPECT_EQ(1u, s->m_worldNode->numberOfRunningActions());
-    EXPECT_FALSE(s->m_followStarted);
+    EXPECT_TRUE(s->m_followStarted);
 }
 
 TEST_F(ZTKWorldSceneTest, EnteringTheRunStartsMotorAndMusicAndListensToTouchesAndKeys) {
@@ -318,7 +323,7 @@ TEST_F(ZTKWorldSceneTest, EnteringTheRunStartsMotorAndMusicAndListensToTouchesAn
 
 // Each mover is tried at its start, just inside its left bound and just past it.
 TEST_F(ZTKWorldSceneTest, SceneryMoversTakeTheirBoundsDivisorsAndGroundFromTheScene) {
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     const std::vector<int>& heights = g_ZTKCore->GetYbyXVector();
     // Where a tree stands: 20 px into the lowest ground within 20 columns of its own.
@@ -435,12 +440,15 @@ TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundBeforeTheSceneIsBuiltChangesNothi
 TEST_F(ZTKWorldSceneTest, AfterOneSecondOfGasSkyGroundCarAndDisplayAreWhereTheyBelong) {
     ZTKWorldScene* s = race_run::StartRun();
     ASSERT_NE(nullptr, s);
-    const float startX = g_ZTKCore->GetCarPtr() ? g_ZTKCore->GetCarPtr()->GetFrontWheelPos().x : 0;
-    for (int frame = 0; frame < 60; ++frame) race_run::DriveFrame(s, true);
-    ASSERT_TRUE(EngineHarness::savePNG("race_scene_after_one_second_of_gas.png"));
     Car* car = g_ZTKCore->GetCarPtr();
     ASSERT_NE(nullptr, car);
+    const float startX = car->GetFrontWheelPos().x;
+    EngineHarness::touchBegin(0, s->m_gasZone.origin + ccp(100, 100));
+    EngineHarness::stepFrames(60);
+    ASSERT_TRUE(EngineHarness::savePNG("race_scene_after_one_second_of_gas.png"));
     EXPECT_GT(car->GetFrontWheelPos().x, startX);
+    // The checks below draw frames with one node hidden at a time: held still.
+    CCDirector::sharedDirector()->pause();
 
     // A node shows at a point when hiding it changes the pixel there.
     auto shows = [](std::vector<CCNode*> nodes, const CCPoint& p) {
@@ -464,7 +472,7 @@ TEST_F(ZTKWorldSceneTest, AfterOneSecondOfGasSkyGroundCarAndDisplayAreWhereTheyB
     EXPECT_TRUE(shows({s->m_carBody}, body)) << "car at " << body.x << ", " << body.y;
 
     const std::vector<b2Vec2>& road = g_ZTKCore->GetLandscapeVector();
-    const float camera = car->GetFrontWheelPos().x * kPixelsPerMetre - 300;
+    const float camera = s->CameraX();
     // The car with its driver covers the sky around it.
     const float carLeft = body.x - 150, carRight = body.x + 150;
     for (float x : {10.5f, 250.5f, 500.5f, 750.5f, 990.5f}) {
