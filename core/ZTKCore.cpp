@@ -330,7 +330,9 @@ void ZTKCore::BuildPriceTable() {
         m_prices[ZTKPurchaseWorld][level] = worldPrices[level - 1];
     }
     for (int type = ZTKPurchaseAwd; type <= ZTKPurchaseEngine; ++type) {
-        for (int level = 1; level <= 10; ++level) m_prices[type][level] = kUpgradePrices[level - 1];
+        for (int level = 1; level <= kLastUpgradeLevel; ++level) {
+            m_prices[type][level] = kUpgradePrices[level - 1];
+        }
     }
 }
 

@@ -76,3 +76,6 @@ enum ZTKGUICenterButton : int {
     ZTKGUICenterButtonHidden = 3,
     ZTKGUICenterButtonBuyDisabled = 4,
 };
+
+// Every upgrade has levels 1 (as the car comes) to this one.
+constexpr int kLastUpgradeLevel = 10;

@@ -22,6 +22,7 @@ class CCMenu : public CCLayer {
     bool initWithItems(const std::vector<CCMenuItem*>& items);
 
     void setEnabled(bool enabled) { m_bEnabled = enabled; }
+    bool isEnabled() const { return m_bEnabled; }
 
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;

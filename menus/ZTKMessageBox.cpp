@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ButtonSheet.h"
 #include "CCLabelBMFont.h"
 #include "CCMenu.h"
 #include "CCMenuItemSprite.h"
@@ -14,7 +15,6 @@ namespace {
 const char* const kSmallBoxPicture = "img/message_box_1.png";
 const char* const kLargeBoxPicture = "img/message_box_2.png";
 const char* const kCloseButtonPicture = "img/message_box_btn_close.png";
-const char* const kButtonSheet = "img/btns.png";
 
 const char* const kGreenFont = "font/Cartoon_ad_green_42.fnt";
 const char* const kGreyFont = "font/Cartoon_ad_grey_42.fnt";
@@ -45,10 +45,14 @@ struct SheetButton {
     CCRect normal;
     CCRect pressed;
 };
-const SheetButton kApproveButton = {CCRect(0, 486, 292, 81), CCRect(292, 486, 292, 81)};
-const SheetButton kResumeButton = {CCRect(0, 567, 292, 81), CCRect(292, 567, 292, 81)};
-const SheetButton kRestartButton = {CCRect(0, 648, 292, 81), CCRect(292, 648, 292, 81)};
-const SheetButton kMainMenuButton = {CCRect(0, 729, 292, 81), CCRect(292, 729, 292, 81)};
+SheetButton RowButton(float row) {
+    return {ButtonSheet::Normal(row), ButtonSheet::Pressed(row)};
+}
+const SheetButton kApproveButton = RowButton(ButtonSheet::kRowBuy);
+const SheetButton kResumeButton = RowButton(ButtonSheet::kRowResume);
+const SheetButton kRestartButton = RowButton(ButtonSheet::kRowRestart);
+const SheetButton kMainMenuButton = RowButton(ButtonSheet::kRowMainMenu);
+// The yes and no buttons share a row of half-width pictures.
 const SheetButton kYesButton = {CCRect(0, 893, 146, 80), CCRect(292, 893, 146, 80)};
 const SheetButton kNoButton = {CCRect(146, 893, 146, 80), CCRect(438, 893, 146, 80)};
 
@@ -97,10 +101,10 @@ void AddButton(ZTKMessageBox* box, CCNode* normal, CCNode* pressed, CCNode* disa
 
 void AddSheetButton(ZTKMessageBox* box, const SheetButton& button, const CCPoint& position,
                     SEL_MenuHandler handler) {
-    CCSprite* normal = CCSprite::create(kButtonSheet, button.normal);
+    CCSprite* normal = CCSprite::create(ButtonSheet::kFile, button.normal);
     if (!normal) return;
-    AddButton(box, normal, CCSprite::create(kButtonSheet, button.pressed),
-              CCSprite::create(kButtonSheet, button.pressed), position, 0, handler);
+    AddButton(box, normal, CCSprite::create(ButtonSheet::kFile, button.pressed),
+              CCSprite::create(ButtonSheet::kFile, button.pressed), position, 0, handler);
 }
 
 void AddCloseButton(ZTKMessageBox* box) {

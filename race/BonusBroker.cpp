@@ -11,7 +11,8 @@ BonusBroker::BonusBroker()
       m_flipCount(0),
       m_backFlipCount(0),
       m_inAir(false),
-      m_dAngle(0) {}
+      m_dAngle(0),
+      m_airFrames(0) {}
 
 BonusBroker::~BonusBroker() {}
 
@@ -20,10 +21,11 @@ void BonusBroker::DoStep(float rotation) {
     if (car->IsGroundAndBackWheelContact() || car->IsGroundAndFrontWheelContact()) {
         m_inAir = false;
         // A hop shorter than a second is forgotten on landing.
-        if (m_airTime < 1) m_airTime = 0;
+        if (m_airTime < 1) ForgetAirTime();
     } else {
         m_inAir = true;
-        m_airTime += g_ZTKCore->GetTimeStep();
+        ++m_airFrames;
+        m_airTime = m_airFrames * g_ZTKCore->GetTimeStep();
     }
 
     float d = rotation - m_refAngle;
@@ -57,8 +59,13 @@ int BonusBroker::GetBackFlipCount() {
 float BonusBroker::GetAirTime() {
     if (m_inAir) return 0;
     const float time = m_airTime;
-    m_airTime = 0;
+    ForgetAirTime();
     return time;
+}
+
+void BonusBroker::ForgetAirTime() {
+    m_airTime = 0;
+    m_airFrames = 0;
 }
 
 void BonusBroker::ResetFlips() {

@@ -18,10 +18,15 @@ class BonusBroker {
     float GetAbsDAngle();
 
   private:
+    void ForgetAirTime();
+
     float m_airTime;
     float m_refAngle;
     int m_flipCount;
     int m_backFlipCount;
     bool m_inAir;
     float m_dAngle;
+    // Frames in the air not yet taken; m_airTime is this many time steps, so
+    // that 60 frames make exactly one second where a float sum falls short.
+    int m_airFrames;
 };

@@ -126,11 +126,12 @@ void LandscapeSprite::SetX(float x) {
         m_lastIndex = m_vertexFloatCount - 2;
     }
     m_busy = true;
+    // Every vertex moves by dx; the drawn range is then found from the first
+    // vertex of each segment alone.
+    for (int f = 0; f < m_vertexFloatCount; f += 2) m_vertices[f] -= dx;
     float prev = 0;
     bool rightFound = false;
-    for (int f = 0; f < m_vertexFloatCount; f += 2) {
-        m_vertices[f] -= dx;
-        if (f % kFloatsPerSegment != 0) continue;
+    for (int f = 0; f < m_vertexFloatCount; f += kFloatsPerSegment) {
         const int k = f / 2;
         const float cur = m_vertices[f];
         // The range starts at the first segment that starts at or right of the bound.

@@ -1,10 +1,11 @@
+// The race scene's members, its construction, its build in onEnter and the
+// sprite sizes the hub reads.
 #include "ZTKWorldScene.h"
 
 #include "BonusBroker.h"
 #include "CCAnimate.h"
 #include "CCAnimation.h"
 #include "CCArray.h"
-#include "CCFollow.h"
 #include "CCLabelBMFont.h"
 #include "CCMenu.h"
 #include "CCMenuItemSprite.h"
@@ -14,10 +15,10 @@
 #include "CCSpriteBatchNode.h"
 #include "CCSpriteFrame.h"
 #include "CCTexture2D.h"
-#include "CCTextureCache.h"
 #include "ElementManager.h"
 #include "LandscapeSprite.h"
 #include "RaceZOrder.h"
+#include "ScreenNodes.h"
 #include "ZTKCore.h"
 
 using namespace cocos2d;
@@ -33,28 +34,6 @@ float HeightOf(CCSprite* sprite) {
 const unsigned int kSheetCapacity = 29;
 const float kFrameDelay = 0.05f;
 
-// The camera follow keeps the chassis at half the screen height within this band.
-CCRect FollowRect() {
-    return CCRect(0, -1000, g_ZTKCore->GetWidth(), g_ZTKCore->GetHeight() + 3000);
-}
-
-// A missing picture is reported by the texture cache; the run goes on with a
-// blank (1 by 1, transparent) in its place.
-CCTexture2D* PictureTexture(const char* file) {
-    if (CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(file)) return texture;
-    static CCTexture2D* blank = nullptr;
-    if (!blank) {
-        const unsigned char clear[4] = {0, 0, 0, 0};
-        blank = new CCTexture2D();
-        blank->initWithData(clear, kCCTexture2DPixelFormat_RGBA8888, 1, 1, CCSize(1, 1));
-    }
-    return blank;
-}
-
-CCSprite* Picture(const char* file) {
-    return CCSprite::createWithTexture(PictureTexture(file));
-}
-
 CCSpriteBatchNode* Sheet(const char* file) {
     return CCSpriteBatchNode::createWithTexture(PictureTexture(file), kSheetCapacity);
 }
@@ -66,14 +45,6 @@ CCSprite* SheetSprite(CCSpriteBatchNode* sheet, const CCRect& rect, int z) {
     sheet->addChild(sprite, z);
     sprite->setVisible(false);
     return sprite;
-}
-
-CCLabelBMFont* Label(const char* text, const char* font, float width, float scale, float x,
-                     float y) {
-    CCLabelBMFont* label = CCLabelBMFont::create(text, font, width);
-    label->setScale(scale);
-    label->setPosition(ccp(x, y));
-    return label;
 }
 
 // Shows frames [first, first + count) of the list and plays them in a loop.
@@ -139,7 +110,7 @@ ZTKWorldScene::ZTKWorldScene()
       m_rpmNeedleBase(static_cast<int>(m_rpmNeedleStart)),
       m_canister(nullptr),
       m_fuelBar(nullptr),
-      m_fuel(130),
+      m_fuel(kFullTank),
       m_cloudSheet(nullptr),
       m_fog1(nullptr),
       m_fog2(nullptr),
@@ -339,8 +310,8 @@ void ZTKWorldScene::onEnter() {
     m_canister->setVisible(false);
 
     m_fuelBar = Picture("img/fuel_indicator.png");
-    m_fuelBar->setScaleX(130);
-    m_fuelBar->setPosition(ccp(244, 134));
+    m_fuelBar->setScaleX(kFullTank);
+    m_fuelBar->setPosition(ccp(kFuelBarEmptyX, 134));
 
     m_coinSheet = Sheet(core->GetFileNameMonets());
 
@@ -458,7 +429,9 @@ void ZTKWorldScene::onEnter() {
     setTouchEnabled(true);
     core->PlaySound(ZTKSoundMotorStart);
     core->PlayBGMusic();
-    core->PlayMotorNoise(750);
+    // A run paused before it entered (the window went to the background)
+    // keeps its motor quiet until it is resumed.
+    if (!core->IsPause()) core->PlayMotorNoise(750);
     setKeypadEnabled(true);
     scheduleUpdate();
 
@@ -479,8 +452,6 @@ void ZTKWorldScene::onEnter() {
     m_worldStartX = m_worldNode->getPositionX();
     m_worldStartY = m_worldNode->getPositionY();
 }
-
-void ZTKWorldScene::MessageBoxClose(ZTKMessageBoxResult) {}
 
 float ZTKWorldScene::GetCanisterH() {
     return HeightOf(m_canister);
@@ -514,24 +485,4 @@ float ZTKWorldScene::GetBackWheelW() {
 }
 float ZTKWorldScene::GetFrontWheelW() {
     return WidthOf(m_frontWheel);
-}
-
-void ZTKWorldScene::OnClickMenuPause(CCObject*) {}
-
-void ZTKWorldScene::ApplicationWillEnterForeground() {
-    // The hub knows the scene a frame before onEnter builds it.
-    if (m_ground) m_ground->LoadTexture(true);
-}
-
-void ZTKWorldScene::StopFollowAction() {
-    m_worldNode->setPosition(ccp(m_worldStartX, m_worldStartY));
-    m_worldNode->pauseSchedulerAndActions();
-    m_worldNode->stopAllActions();
-    m_followStopped = true;
-}
-
-void ZTKWorldScene::ResumeFollowAction() {
-    if (!m_followStopped) return;
-    m_worldNode->runAction(CCFollow::create(m_carBody, FollowRect()));
-    m_followStopped = false;
 }

@@ -7,10 +7,12 @@
 #include "ZTKOwnerMessageBox.h"
 
 namespace cocos2d {
+class CCEvent;
 class CCLabelBMFont;
 class CCMenuItemSprite;
 class CCNode;
 class CCObject;
+class CCSet;
 class CCSprite;
 class CCSpriteBatchNode;
 }  // namespace cocos2d
@@ -25,6 +27,10 @@ class ZTKMessageBox;
 class ZTKWorldScene : public cocos2d::CCLayer, public ZTKOwnerMessageBox {
   public:
     static const int kCoinSlots = 25;
+    // Fuel units of a full tank; the fuel bar's x scale is the fuel.
+    static const int kFullTank = 130;
+    // The fuel bar's x in the panel with an empty tank; it moves right as it grows.
+    static const int kFuelBarEmptyX = 244;
 
     ZTKWorldScene();
     ~ZTKWorldScene() override;
@@ -51,6 +57,40 @@ class ZTKWorldScene : public cocos2d::CCLayer, public ZTKOwnerMessageBox {
     void ApplicationWillEnterForeground();
     void StopFollowAction();
     void ResumeFollowAction();
+
+    // The run's frame (ZTKWorldSceneLoop.cpp). Its first call comes in the
+    // frame that enters the scene.
+    void update(float dt) override;
+    // The loop's own steps, public so that tests can give them exact inputs.
+    float CameraX();
+    void EnginePowerRule(float rotation, float speed);
+    void AwardAirTime(float seconds);
+    void CanisterControl(float cameraX);
+
+    // Level goals, end of run and pause (ZTKWorldSceneRunEnd.cpp).
+    void LevelControl();
+    void GameOverControl();
+    void GameOverInit();
+    void SetPowerFlag(bool on);
+    void keyBackClicked() override;
+
+    // Touch pedals (ZTKWorldScenePedals.cpp).
+    void registerWithTouchDispatcher() override;
+    void ccTouchesBegan(cocos2d::CCSet* touches, cocos2d::CCEvent* event) override;
+    void ccTouchesMoved(cocos2d::CCSet* touches, cocos2d::CCEvent* event) override;
+    void ccTouchesEnded(cocos2d::CCSet* touches, cocos2d::CCEvent* event) override;
+    void ccTouchesCancelled(cocos2d::CCSet* touches, cocos2d::CCEvent* event) override;
+    void keyMenuClicked() override;
+    void BrakeDown();
+    void GasDown();
+    void BrakeUp();
+    void GasUp();
+    void SetPositionBrakePedal();
+    void SetPositionGasPedal();
+
+    // Coin sprites and legend labels (ZTKWorldSceneLegends.cpp).
+    void MoneyControl(float cameraX);
+    void LegendMonitor(cocos2d::CCLabelBMFont* label, int& timer, std::vector<std::string>& queue);
 
     cocos2d::CCSprite* m_cloud1;
     cocos2d::CCSprite* m_cloud2;
@@ -151,4 +191,20 @@ class ZTKWorldScene : public cocos2d::CCLayer, public ZTKOwnerMessageBox {
     int m_pendingFlips;
     int m_pendingBackFlips;
     cocos2d::CCMenuItemSprite* m_pauseItem;
+
+  private:
+    void PlaceCarSprites(float cameraX);
+    void PlaceDriverAndSplashes(float cameraX);
+    void StepScenery(float cameraX);
+    void FuelWarning();
+    bool DeathCheck();
+    void FlipAwards();
+    void StartFollow();
+    void GaugeBlock(float cameraX);
+    void PushPedals();
+    void PlaceEndMarkers(float cameraX);
+    void ShowBalance();
+    ZTK_GAME_OVER_TYPE GameOverKind();
+    ZTKMessageBox* OpenMessageBox();
+    void LeaveRun(ZTKSceneType garage, bool newWorld);
 };

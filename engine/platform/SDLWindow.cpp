@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CCLog.h"
+#include "SwapFlush.h"
 #include "ccGLStateCache.h"
 
 namespace cocos2d {
@@ -98,7 +99,9 @@ bool SDLWindow::open(int width, int height) {
 }
 
 void SDLWindow::swap() {
-    if (m_window) SDL_GL_SwapWindow(m_window);
+    if (!m_window) return;
+    SDL_GL_SwapWindow(m_window);
+    FlushWhereSwapDoesNot();
 }
 
 }  // namespace cocos2d

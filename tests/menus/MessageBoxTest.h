@@ -11,6 +11,7 @@
 #include "CCMenu.h"
 #include "CCMenuItemSprite.h"
 #include "HubTest.h"
+#include "NodeTree.h"
 #include "ZTKMessageBox.h"
 
 namespace box_test {
@@ -30,14 +31,7 @@ class RecordingOwner : public cocos2d::CCLayer, public ZTKOwnerMessageBox {
 // One of the seven building operations, applied to a fresh box.
 using Build = std::function<void(ZTKMessageBox*)>;
 
-inline std::vector<cocos2d::CCNode*> Children(cocos2d::CCNode* parent) {
-    std::vector<cocos2d::CCNode*> nodes;
-    cocos2d::CCArray* children = parent->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i) {
-        nodes.push_back(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)));
-    }
-    return nodes;
-}
+using ztk_test::Children;
 
 // The one item of a button's own menu, or null when the node is no menu.
 inline cocos2d::CCMenuItemSprite* ButtonOf(cocos2d::CCNode* node) {

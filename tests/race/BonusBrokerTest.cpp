@@ -47,6 +47,33 @@ class BonusBrokerTest : public RaceRunTest {
         return taken;
     }
 
+    // Holds the resting car 10 m above the road for the given frames, stepping
+    // the broker each frame, then sets it back down. The air time taken on
+    // the landing frame.
+    float AirTimeOfFlight(int frames) {
+        std::vector<std::pair<b2Body*, b2Transform>> resting;
+        for (b2Body* body = world()->GetBodyList(); body; body = body->GetNext())
+            if (body->GetType() == b2_dynamicBody) resting.push_back({body, body->GetTransform()});
+        auto place = [&](float dy) {
+            for (const auto& [body, pose] : resting) {
+                body->SetTransform(pose.p + b2Vec2(0, dy), pose.q.GetAngle());
+                body->SetLinearVelocity(b2Vec2(0, 0));
+                body->SetAngularVelocity(0);
+            }
+        };
+        for (int i = 0; i < frames; ++i) {
+            place(10);
+            PhysicsFrame();
+            m_broker.DoStep(0);
+            EXPECT_FALSE(car()->IsGroundAndWheelContact()) << "frame " << i;
+        }
+        place(0);
+        PhysicsFrame();
+        m_broker.DoStep(0);
+        EXPECT_TRUE(car()->IsGroundAndWheelContact());
+        return m_broker.GetAirTime();
+    }
+
     BonusBroker m_broker;
 };
 
@@ -129,4 +156,19 @@ TEST_F(BonusBrokerTest, AHopShorterThanASecondIsForgottenOnLanding) {
     ASSERT_GT(airborne, 10);
     ASSERT_LT(airborne, 60);
     for (float t : taken) EXPECT_EQ(t, 0);
+}
+
+// The hub's step of 1/60 s summed 60 times in float stays below 1: the air
+// time is counted in frames, so whole seconds in the air reach whole seconds.
+TEST_F(BonusBrokerTest, SixtyFramesInTheAirMakeAWholeSecond) {
+    struct Case {
+        int frames;
+        float seconds;
+    };
+    for (const Case& c :
+         {Case{59, 0}, Case{60, 1}, Case{61, 61 / 60.0f}, Case{120, 2}, Case{180, 3}}) {
+        const float taken = AirTimeOfFlight(c.frames);
+        EXPECT_FLOAT_EQ(taken, c.seconds) << c.frames << " frames";
+        EXPECT_GE(taken, c.seconds) << c.frames << " frames";
+    }
 }

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -12,13 +11,17 @@
 #include "CCSpriteBatchNode.h"
 #include "CCTextureCache.h"
 #include "ElementManager.h"
+#include "LandscapeSprite.h"
+#include "NodeTree.h"
 #include "PhysicsScale.h"
 #include "RaceRun.h"
 #include "SimpleAudioEngine.h"
 #include "ZTKWorldScene.h"
 
 using namespace cocos2d;
+using ztk_test::Children;
 using ztk_test::EngineHarness;
+using ztk_test::ExpectChildrenInOrder;
 
 namespace {
 
@@ -27,30 +30,6 @@ class ZTKWorldSceneTest : public ztk_test::EngineTest {
     void SetUp() override {
         ztk_test::EngineTest::SetUp();
         race_run::StartHub();
-    }
-
-    static std::vector<CCNode*> Children(CCNode* parent) {
-        std::vector<CCNode*> nodes;
-        CCArray* children = parent->getChildren();
-        for (unsigned int i = 0; children && i < children->count(); ++i) {
-            nodes.push_back(static_cast<CCNode*>(children->objectAtIndex(i)));
-        }
-        return nodes;
-    }
-
-    // Children in drawing order: by z, equal z in the order they were added.
-    static std::vector<CCNode*> DrawOrder(std::vector<std::pair<CCNode*, int>> added) {
-        std::stable_sort(added.begin(), added.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-        std::vector<CCNode*> nodes;
-        for (const auto& entry : added) nodes.push_back(entry.first);
-        return nodes;
-    }
-
-    static void ExpectChildrenInOrder(CCNode* parent,
-                                      const std::vector<std::pair<CCNode*, int>>& added) {
-        ASSERT_EQ(DrawOrder(added), Children(parent));
-        for (const auto& entry : added) EXPECT_EQ(entry.second, entry.first->getZOrder());
     }
 
     static float PictureWidth(const char* name) {
@@ -73,7 +52,7 @@ TEST_F(ZTKWorldSceneTest, SpriteSizesAreZeroUntilTheSceneIsBuiltThenIncludeTheSc
     for (Getter getter : getters) EXPECT_EQ(0.0f, (unbuilt->*getter)());
     unbuilt->release();
 
-    ZTKWorldScene* scene = race_run::StartRun();
+    ZTKWorldScene* scene = race_run::EnterRun();
     ASSERT_NE(nullptr, scene);
     ZTKCore* core = g_ZTKCore;
     struct Case {
@@ -100,7 +79,7 @@ TEST_F(ZTKWorldSceneTest, SpriteSizesAreZeroUntilTheSceneIsBuiltThenIncludeTheSc
 }
 
 TEST_F(ZTKWorldSceneTest, LayerHoldsTheDisplayPedalsAndWorldInTheirDrawingOrder) {
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     CCNode* pauseMenu = s->m_pauseItem->getParent();
     ASSERT_NE(nullptr, pauseMenu);
@@ -133,7 +112,7 @@ TEST_F(ZTKWorldSceneTest, LayerHoldsTheDisplayPedalsAndWorldInTheirDrawingOrder)
 
 TEST_F(ZTKWorldSceneTest, WheelsAreDrawnAboveTheCarBodyOnlyForTheCarThatAsksForIt) {
     for (int car : {ZTKCarJeep, ZTKCarArmored, ZTKCarGhostRider}) {
-        ZTKWorldScene* s = race_run::StartRun(car);
+        ZTKWorldScene* s = race_run::EnterRun(car);
         ASSERT_NE(nullptr, s);
         const int wheelZ = car == ZTKCarGhostRider ? 611 : 601;
         ASSERT_EQ(wheelZ == 611, g_ZTKCore->GetIsWheelOverBodyOfCar()) << "car " << car;
@@ -158,7 +137,7 @@ TEST_F(ZTKWorldSceneTest, WheelsAreDrawnAboveTheCarBodyOnlyForTheCarThatAsksForI
 }
 
 TEST_F(ZTKWorldSceneTest, SkyIsAColumnAroundTheCentrePicture) {
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     std::vector<CCNode*> world = Children(s->m_worldNode);
     const float h = PictureHeight(g_ZTKCore->GetFileNameBG2());
@@ -172,7 +151,7 @@ TEST_F(ZTKWorldSceneTest, SkyIsAColumnAroundTheCentrePicture) {
 }
 
 TEST_F(ZTKWorldSceneTest, NodesStartWhereTheDisplayAndTheWorldPlaceThem) {
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     const float panelW = PictureWidth("img/panel.png"), panelH = PictureHeight("img/panel.png");
     const float pedalW = PictureWidth("img/gas_pedal.png");
@@ -243,7 +222,7 @@ TEST_F(ZTKWorldSceneTest, NodesStartWhereTheDisplayAndTheWorldPlaceThem) {
 }
 
 TEST_F(ZTKWorldSceneTest, OnlyThePermanentPartsAreShownAtTheStart) {
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     CCNode* hidden[] = {s->m_cloud1,       s->m_cloud2,      s->m_cloud3,       s->m_fog1,
                         s->m_fog2,         s->m_tree1,       s->m_tree2,        s->m_tree3,
@@ -263,7 +242,7 @@ TEST_F(ZTKWorldSceneTest, OnlyThePermanentPartsAreShownAtTheStart) {
 
 TEST_F(ZTKWorldSceneTest, TextsStartWithTheBalanceAndOneLevelGoalWaiting) {
     g_ZTKCore->AddMoney(4321);
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     EXPECT_STREQ(g_ZTKCore->GetMoneyCountAsString(), s->m_moneyLabel->getString());
     ASSERT_EQ(1u, s->m_centreQueue.size());
@@ -282,20 +261,14 @@ TEST_F(ZTKWorldSceneTest, TextsStartWithTheBalanceAndOneLevelGoalWaiting) {
 }
 
 TEST_F(ZTKWorldSceneTest, AMissingPictureOrFontLeavesABlankInItsPlaceAndTheRunStillStarts) {
-    namespace fs = std::filesystem;
-    const fs::path staged = CCFileUtils::sharedFileUtils()->fullPathForFilename("");
-    const fs::path copy = fs::path(EngineHarness::dataHome()) / "Resources";
-    fs::copy(staged, copy, fs::copy_options::recursive);
-    for (const char* missing :
-         {"img/car1_car.png", "img/w1_clouds.png", "img/green_sand.png", "img/finish_flag_ani.png",
-          "img/pause_active.png", "font/neon.fnt", "font/Cartoon_ad_grey_42.png"}) {
-        ASSERT_TRUE(fs::remove(copy / missing)) << missing;
-    }
-    CCFileUtils::sharedFileUtils()->setResourceRootPath(copy.string() + "/");
+    ASSERT_TRUE(EngineHarness::useResourcesWithout(
+        {"img/car1_car.png", "img/w1_clouds.png", "img/green_sand.png", "img/finish_flag_ani.png",
+         "img/pause_active.png", "font/neon.fnt", "font/Cartoon_ad_grey_42.png"}));
 
     ZTKWorldScene* s = race_run::StartRun();
     ASSERT_NE(nullptr, s);
-    EXPECT_FLOAT_EQ(0.8f, s->GetCarBodyW());
+    // A one-pixel stand-in at scale 0.8, which the loop has turned a little.
+    EXPECT_NEAR(0.8f, s->GetCarBodyW(), 0.01f);
     EXPECT_NE(nullptr, s->m_cloud1);
     EXPECT_NE(nullptr, s->m_sand1);
     EXPECT_NE(nullptr, s->m_finishFlag);
@@ -312,7 +285,10 @@ TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundRendersTheGroundAgainAndPausesThe
     ASSERT_NE(nullptr, s);
     EngineHarness::stepFrames(20);
     ASSERT_FALSE(s->m_followStopped);
-    ASSERT_EQ(1u, s->m_worldNode->numberOfRunningActions());
+    // The loop's own follow, started with both wheels on the road, runs beside
+    // the one resumed after the texture that onEnter rendered.
+    ASSERT_TRUE(s->m_followStarted);
+    ASSERT_EQ(2u, s->m_worldNode->numberOfRunningActions());
     CCTexture2D* before = s->m_ground->getTexture();
 
     s->ApplicationWillEnterForeground();
@@ -326,7 +302,7 @@ TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundRendersTheGroundAgainAndPausesThe
     EngineHarness::stepFrame();
     EXPECT_FALSE(s->m_followStopped);
     EXPECT_EQ(1u, s->m_worldNode->numberOfRunningActions());
-    EXPECT_FALSE(s->m_followStarted);
+    EXPECT_TRUE(s->m_followStarted);
 }
 
 TEST_F(ZTKWorldSceneTest, EnteringTheRunStartsMotorAndMusicAndListensToTouchesAndKeys) {
@@ -347,7 +323,7 @@ TEST_F(ZTKWorldSceneTest, EnteringTheRunStartsMotorAndMusicAndListensToTouchesAn
 
 // Each mover is tried at its start, just inside its left bound and just past it.
 TEST_F(ZTKWorldSceneTest, SceneryMoversTakeTheirBoundsDivisorsAndGroundFromTheScene) {
-    ZTKWorldScene* s = race_run::StartRun();
+    ZTKWorldScene* s = race_run::EnterRun();
     ASSERT_NE(nullptr, s);
     const std::vector<int>& heights = g_ZTKCore->GetYbyXVector();
     // Where a tree stands: 20 px into the lowest ground within 20 columns of its own.
@@ -464,12 +440,15 @@ TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundBeforeTheSceneIsBuiltChangesNothi
 TEST_F(ZTKWorldSceneTest, AfterOneSecondOfGasSkyGroundCarAndDisplayAreWhereTheyBelong) {
     ZTKWorldScene* s = race_run::StartRun();
     ASSERT_NE(nullptr, s);
-    const float startX = g_ZTKCore->GetCarPtr() ? g_ZTKCore->GetCarPtr()->GetFrontWheelPos().x : 0;
-    for (int frame = 0; frame < 60; ++frame) race_run::DriveFrame(s, true);
-    ASSERT_TRUE(EngineHarness::savePNG("race_scene_after_one_second_of_gas.png"));
     Car* car = g_ZTKCore->GetCarPtr();
     ASSERT_NE(nullptr, car);
+    const float startX = car->GetFrontWheelPos().x;
+    EngineHarness::touchBegin(0, s->m_gasZone.origin + ccp(100, 100));
+    EngineHarness::stepFrames(60);
+    ASSERT_TRUE(EngineHarness::savePNG("race_scene_after_one_second_of_gas.png"));
     EXPECT_GT(car->GetFrontWheelPos().x, startX);
+    // The checks below draw frames with one node hidden at a time: held still.
+    CCDirector::sharedDirector()->pause();
 
     // A node shows at a point when hiding it changes the pixel there.
     auto shows = [](std::vector<CCNode*> nodes, const CCPoint& p) {
@@ -493,7 +472,7 @@ TEST_F(ZTKWorldSceneTest, AfterOneSecondOfGasSkyGroundCarAndDisplayAreWhereTheyB
     EXPECT_TRUE(shows({s->m_carBody}, body)) << "car at " << body.x << ", " << body.y;
 
     const std::vector<b2Vec2>& road = g_ZTKCore->GetLandscapeVector();
-    const float camera = car->GetFrontWheelPos().x * kPixelsPerMetre - 300;
+    const float camera = s->CameraX();
     // The car with its driver covers the sky around it.
     const float carLeft = body.x - 150, carRight = body.x + 150;
     for (float x : {10.5f, 250.5f, 500.5f, 750.5f, 990.5f}) {

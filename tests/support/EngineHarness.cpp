@@ -122,6 +122,17 @@ bool EngineHarness::savePNG(const std::string& path) {
     return image.initWithRawData(flipped.data(), width, height) && image.saveToFile(path.c_str());
 }
 
+bool EngineHarness::useResourcesWithout(const std::vector<std::string>& missing) {
+    namespace fs = std::filesystem;
+    const fs::path staged = CCFileUtils::sharedFileUtils()->fullPathForFilename("");
+    const fs::path copy = fs::path(dataHome()) / "Resources";
+    fs::copy(staged, copy, fs::copy_options::recursive);
+    bool removedAll = true;
+    for (const std::string& file : missing) removedAll = fs::remove(copy / file) && removedAll;
+    CCFileUtils::sharedFileUtils()->setResourceRootPath(copy.string() + "/");
+    return removedAll;
+}
+
 CCTexture2D* EngineHarness::solidTexture(int width, int height, ccColor4B color) {
     return patternTexture(width, height, [color](int, int) { return color; });
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cocos2d.h"
 
@@ -37,6 +38,10 @@ class EngineHarness {
     static cocos2d::ccColor4B pixelAt(const cocos2d::CCPoint& designPoint);
     // The whole last frame as a PNG, for a person to look at.
     static bool savePNG(const std::string& path);
+
+    // Points the resource root at a copy of the staged resources without the
+    // named files; false when a file was not there to remove.
+    static bool useResourcesWithout(const std::vector<std::string>& missing);
 
     // A texture of one colour, not cached.
     static cocos2d::CCTexture2D* solidTexture(int width, int height, cocos2d::ccColor4B color);

@@ -1,18 +1,17 @@
 #pragma once
 
-// Runs on the real track in the real race scene, driven frame by frame the way
-// the race loop does it: the world step first, then the camera, the ground and
-// road scrolled to it, the car and driver sprites placed on their bodies, and
-// the pedal.
+// Runs on the real track in the real race scene, started the way the garage
+// starts them. The scene's own frame loop drives them; tests of the physics
+// alone step the world themselves instead.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "Box2DAdapter.h"
+#include "CCDirector.h"
 #include "Car.h"
 #include "EngineHarness.h"
-#include "LandscapeSprite.h"
 #include "PhysicsScale.h"
 #include "ZTKCore.h"
 #include "ZTKWorldScene.h"
@@ -24,66 +23,45 @@ inline void StartHub() {
     g_ZTKCore->Init();
 }
 
-// Starts a run the way the garage does. The hub must exist. The run's scene
-// is on screen after its first frame; its bodies come with the first step.
-inline ZTKWorldScene* StartRun(int car = ZTKCarJeep) {
+inline void RequestRun(int car) {
     g_ZTKCore->SetNumberOfCar(car);
     g_ZTKCore->GenerateLandscape();
     g_ZTKCore->ReInitWorld();
     g_ZTKCore->GoToScene(ZTKSceneWorld);
+}
+
+// The hub must exist. The run's first frame enters its scene and runs the
+// loop's first call, whose world step makes the run's bodies.
+inline ZTKWorldScene* StartRun(int car = ZTKCarJeep) {
+    RequestRun(car);
     ztk_test::EngineHarness::stepFrame();
     return g_ZTKCore->GetMainWorldScene();
 }
 
-// The camera's left edge in track pixels, trailing the front wheel.
-inline float CameraX() {
-    Car* car = g_ZTKCore->GetCarPtr();
-    return car ? car->GetFrontWheelPos().x * kPixelsPerMetre - 0.6f * g_ZTKCore->GetHalfWidth() : 0;
+// The scene as onEnter built it: its first frame is run with the director
+// held, so the loop has not run and the run has no bodies yet.
+inline ZTKWorldScene* EnterRun(int car = ZTKCarJeep) {
+    RequestRun(car);
+    cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
+    director->pause();
+    ztk_test::EngineHarness::stepFrame();
+    director->resume();
+    return g_ZTKCore->GetMainWorldScene();
 }
 
-// A frame's physics: the world step, then the road streamed around the camera.
+// A frame's physics alone: the world step, then the road streamed around the
+// scene's camera.
 inline void PhysicsStep(float dt = ztk_test::EngineHarness::kFrameDt) {
     g_ZTKCore->DoStep(dt);
-    g_ZTKCore->SetPhysicsRoadX0(CameraX());
-}
-
-inline void Place(cocos2d::CCSprite* sprite, const b2Vec2& position, float angle, float camera) {
-    sprite->setPosition(
-        cocos2d::ccp(position.x * kPixelsPerMetre - camera, position.y * kPixelsPerMetre));
-    sprite->setRotation(-angle * 57.29578f);
-}
-
-// Everything of a frame but its drawing.
-inline void AdvanceRun(ZTKWorldScene* scene, bool gas) {
-    g_ZTKCore->DoStep(ztk_test::EngineHarness::kFrameDt);
-    Car* car = g_ZTKCore->GetCarPtr();
-    const float camera = CameraX();
-    scene->m_cameraPixelX = static_cast<int>(camera);
-    scene->m_ground->SetX(camera);
-    g_ZTKCore->SetPhysicsRoadX0(camera);
-    Place(scene->m_frontWheel, car->GetFrontWheelPos(), car->GetFrontWheelAngle(), camera);
-    Place(scene->m_backWheel, car->GetBackWheelPos(), car->GetBackWheelAngle(), camera);
-    Place(scene->m_carBody, car->GetBodyPos(), car->GetBodyAngle(), camera);
-    Place(scene->m_manBody, car->GetBodyOfDriverPos(), car->GetBodyOfDriverAngle(), camera);
-    Place(scene->m_manHead, car->GetHeadOfDriverPos(), car->GetHeadOfDriverAngle(), camera);
-    if (gas) {
-        car->PedalGasPush();
-    } else {
-        car->SpeedDown();
-    }
-}
-
-inline void DriveFrame(ZTKWorldScene* scene, bool gas) {
-    AdvanceRun(scene, gas);
-    ztk_test::EngineHarness::stepFrame();
+    g_ZTKCore->SetPhysicsRoadX0(g_ZTKCore->GetMainWorldScene()->CameraX());
 }
 
 }  // namespace race_run
 
 namespace ztk_test {
 
-// A fixture for tests of the run's physics: no sprite placement, only the
-// world step and the road streamed around the camera.
+// A fixture for tests of the run's physics: the scene entered, then only the
+// world step and the road streamed around the camera, never the scene's loop.
 class RaceRunTest : public EngineTest {
   protected:
     static constexpr float kDt = EngineHarness::kFrameDt;
@@ -93,9 +71,9 @@ class RaceRunTest : public EngineTest {
         race_run::StartHub();
     }
 
-    void StartRun(int car = ZTKCarJeep) { ASSERT_NE(race_run::StartRun(car), nullptr); }
+    void StartRun(int car = ZTKCarJeep) { ASSERT_NE(race_run::EnterRun(car), nullptr); }
 
-    float CameraX() { return race_run::CameraX(); }
+    float CameraX() { return g_ZTKCore->GetMainWorldScene()->CameraX(); }
 
     void PhysicsFrame(float dt = kDt) { race_run::PhysicsStep(dt); }
 

@@ -107,25 +107,26 @@ def close_button(size):
 
 def garage_background(size):
     w, h = size
-    arr = kit.vgradient(w, h, [(0.0, (70, 96, 150)), (0.62, (110, 140, 190)), (0.63, (90, 96, 110)), (1.0, (56, 60, 72))])
+    arr = kit.vgradient(w, h, [(0.0, (70, 96, 150)), (0.72, (110, 140, 190)), (0.73, (90, 96, 110)), (1.0, (56, 60, 72))])
     cv = kit.Canvas(w, h, ss=2)
     cv.im = kit.to_image(arr).resize((w * 2, h * 2))
-    # wall panels and the floor line
+    # wall panels and the floor line, low enough that the upgrade screen's
+    # levels and prices stand on the calm wall
     for x in range(0, 1001, 125):
-        flat(cv, Line([(x, 80), (x, 372)], 3), kit.shade((90, 118, 170), 0.8))
-    flat(cv, Rect(0, 372, 1000, 380), kit.INK, 140)
+        flat(cv, Line([(x, 80), (x, 432)], 3), kit.shade((90, 118, 170), 0.8))
+    flat(cv, Rect(0, 432, 1000, 440), kit.INK, 140)
     for x in range(-200, 1200, 110):
-        flat(cv, Line([(500 + (x - 500) * 0.55, 380), (x, 600)], 2), kit.INK, 50)
+        flat(cv, Line([(500 + (x - 500) * 0.55, 440), (x, 600)], 2), kit.INK, 50)
     # spotlight on the centre stage
     flat(cv, Poly([(420, 70), (580, 70), (860, 600), (140, 600)]), kit.WHITE, 22)
-    flat(cv, Ellipse(500, 470, 330, 60), kit.WHITE, 26)
+    flat(cv, Ellipse(500, 488, 330, 40), kit.WHITE, 26)
     # hazard stripes along the floor edge
-    clip = flat(cv, Rect(0, 380, 1000, 392), kit.YELLOW)
+    clip = flat(cv, Rect(0, 440, 1000, 452), kit.YELLOW)
     for x in range(-20, 1020, 30):
-        flat(cv, Poly([(x, 392), (x + 14, 380), (x + 26, 380), (x + 12, 392)]), kit.INK, clip=clip)
+        flat(cv, Poly([(x, 452), (x + 14, 440), (x + 26, 440), (x + 12, 452)]), kit.INK, clip=clip)
     # a stack of tyres on the left and a tool board on the right, outside
     # the centre frame and the arrows
-    for i, y in enumerate((352, 318, 284)):
+    for i, y in enumerate((412, 378, 344)):
         ink(cv, Rect(34, y, 134, y + 34, 14), kit.TYRE, ow=2.4, depth=0.2)
         flat(cv, Rect(58, y + 12, 110, y + 22, 5), kit.INK)
     ink(cv, Rect(846, 130, 976, 290, 6), kit.WOOD, ow=2.4, depth=0.06)
