@@ -20,10 +20,19 @@ double ResidentMegabytes() {
 
 class FrameMemoryTest : public ztk_test::LayerTest {};
 
+// GCC tells of AddressSanitizer by a macro, clang by a feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZTK_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZTK_ADDRESS_SANITIZER
+#endif
+#endif
+
 // Headless drawing must not pile up: every frame's commands reach the driver
 // and are let go, however many frames run.
 TEST_F(FrameMemoryTest, ResidentSizeStaysFlatOverThousandsOfDrawnFrames) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ZTK_ADDRESS_SANITIZER
     GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
 #endif
     CCTexture2D* texture = EngineHarness::solidTexture(64, 64, ccc4(200, 80, 40, 255));
