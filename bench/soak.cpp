@@ -6,7 +6,7 @@
 // the resident memory. Run by hand, best in the sanitized build:
 //   build-sanitize/bench_soak [frames, default 200000] [seed, default 1]
 // The game's stderr goes to the file named at the start, where a sanitizer
-// report lands too.
+// report, a leak report at exit included, lands too.
 #include <unistd.h>
 
 #include <cstdio>
@@ -140,7 +140,12 @@ int main(int argc, char** argv) {
     const long frames = argc > 1 ? std::atol(argv[1]) : 200000;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1;
     StartEngineOrExit();
-    const std::string errors = EngineHarness::dataHome() + "/stderr.txt";
+    // Outside the data folder, which goes at exit: a leak report comes last.
+    char errorsPattern[] = "/tmp/ztk-soak-stderr-XXXXXX";
+    const int errorsFile = mkstemp(errorsPattern);
+    if (errorsFile < 0) return 1;
+    close(errorsFile);
+    const std::string errors = errorsPattern;
     std::printf("soak: %ld frames, seed %u; the game's stderr goes to %s\n", frames, seed,
                 errors.c_str());
     std::fflush(stdout);
