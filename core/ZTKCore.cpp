@@ -26,12 +26,9 @@ ZTKCore* g_ZTKCore = nullptr;
 
 namespace {
 
-// A level without an entry in the table.
-const int kDistanceBeyondTable = 6584;
-
-const int kLevelDistances[] = {345,  640,  870,  995,  1175, 1370, 1735, 2290, 2560, 2695,
-                               2855, 3020, 3120, 3360, 3550, 3850, 4108, 4345, 4563, 4940,
-                               5115, 5292, 5550, 5680, 5980, 6177, 6340, 6475};
+const int kLevelDistances[kLastWorldLevel] = {
+    345,  640,  870,  995,  1175, 1370, 1735, 2290, 2560, 2695, 2855, 3020, 3120, 3360,
+    3550, 3850, 4108, 4345, 4563, 4940, 5115, 5292, 5550, 5680, 5980, 6177, 6340, 6475};
 
 const int kUpgradePrices[] = {0, 2000, 4500, 8000, 12500, 15000, 18000, 24500, 32000, 40500};
 
@@ -421,7 +418,7 @@ void ZTKCore::SetUpdEngineLevel(int level) {
 
 int ZTKCore::GetDistanceForNextLevel(int level) {
     auto found = m_levelDistances.find(level);
-    return found == m_levelDistances.end() ? kDistanceBeyondTable : found->second;
+    return found == m_levelDistances.end() ? kDistanceBeyondLastLevel : found->second;
 }
 
 void ZTKCore::OpenURLForMore() {}

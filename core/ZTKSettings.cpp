@@ -12,6 +12,7 @@
 #include "CCFileUtils.h"
 #include "CCLog.h"
 #include "LittleEndian.h"
+#include "ZTKTypes.h"
 
 namespace {
 
@@ -40,16 +41,12 @@ struct StoredKey {
 
 const int32_t kAnyLowest = INT32_MIN;
 const int32_t kAnyHighest = INT32_MAX;
-const int32_t kLastCar = 4;
-const int32_t kLastWorld = 4;
-const int32_t kTopUpgradeLevel = 10;
-const int32_t kTopWorldLevel = 28;
 
 constexpr StoredKey Upgrade(int key) {
-    return {key, 1, kTopUpgradeLevel, 1};
+    return {key, 1, kLastUpgradeLevel, 1};
 }
 constexpr StoredKey WorldLevel(int key) {
-    return {key, 1, kTopWorldLevel, 1};
+    return {key, 1, kLastWorldLevel, 1};
 }
 constexpr StoredKey BestDistance(int key) {
     return {key, 0, kAnyHighest, 1};
@@ -65,8 +62,8 @@ constexpr StoredKey OwnedSet(int key) {
 const StoredKey kFileKeys[kValueCount - 1] = {
     {kMoneyKey, 0, kAnyHighest, 0},
     Switch(kSoundKey),
-    {kCarKey, 1, kLastCar, 1},
-    {kWorldKey, 1, kLastWorld, 1},
+    {kCarKey, ZTKCarJeep, ZTKCarGhostRider, ZTKCarJeep},
+    {kWorldKey, ZTKWorldGreen, ZTKWorldIndustrial, ZTKWorldGreen},
     OwnedSet(kOwnedCarsKey),
     OwnedSet(kOwnedWorldsKey),
     Switch(kMusicKey),

@@ -79,3 +79,8 @@ enum ZTKGUICenterButton : int {
 
 // Every upgrade has levels 1 (as the car comes) to this one.
 constexpr int kLastUpgradeLevel = 10;
+
+// Every world has levels 1 to this one, each with a distance to reach; a level
+// beyond them reads this distance, which no run reaches.
+constexpr int kLastWorldLevel = 28;
+constexpr int kDistanceBeyondLastLevel = 6584;

@@ -248,16 +248,29 @@ bool SimpleAudioEngine::isBackgroundMusicPlaying() const {
     return m_device == Device::Open && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
-std::vector<SimpleAudioEngine::EffectState> SimpleAudioEngine::liveEffects() const {
-    std::vector<EffectState> live;
+std::vector<SimpleAudioEngine::EffectState> SimpleAudioEngine::effectsWhere(
+    bool (SimpleAudioEngine::*holds)(int channel) const) const {
+    std::vector<EffectState> effects;
     for (int channel = 0; channel < static_cast<int>(m_channels.size()); ++channel) {
         const Channel& slot = m_channels[channel];
-        if (isLive(channel))
-            live.push_back({slot.id, slot.path, slot.loop, Mix_Paused(channel) != 0});
+        if ((this->*holds)(channel))
+            effects.push_back({slot.id, slot.path, slot.loop, Mix_Paused(channel) != 0});
     }
-    std::sort(live.begin(), live.end(),
+    std::sort(effects.begin(), effects.end(),
               [](const EffectState& a, const EffectState& b) { return a.id < b.id; });
-    return live;
+    return effects;
+}
+
+std::vector<SimpleAudioEngine::EffectState> SimpleAudioEngine::liveEffects() const {
+    return effectsWhere(&SimpleAudioEngine::isLive);
+}
+
+std::vector<SimpleAudioEngine::EffectState> SimpleAudioEngine::startedEffects() const {
+    return effectsWhere(&SimpleAudioEngine::wasStarted);
+}
+
+bool SimpleAudioEngine::wasStarted(int channel) const {
+    return m_channels[channel].id != 0;
 }
 
 bool SimpleAudioEngine::isEffectPlaying(unsigned int id) const {

@@ -51,6 +51,9 @@ class SimpleAudioEngine {
     };
     // Effects started and not yet ended or stopped, paused ones included, oldest first.
     std::vector<EffectState> liveEffects() const;
+    // Effects started, ended and stopped ones included until another takes
+    // their channel, oldest first: what sounded, however short it was.
+    std::vector<EffectState> startedEffects() const;
     // True while the effect is audible: started, and not ended, stopped or paused.
     bool isEffectPlaying(unsigned int id) const;
 
@@ -73,6 +76,9 @@ class SimpleAudioEngine {
     int playOnFreeChannel(Mix_Chunk* chunk, bool loop);
     // A channel is live while the effect it was last given has not ended or been stopped.
     bool isLive(int channel) const;
+    bool wasStarted(int channel) const;
+    std::vector<EffectState> effectsWhere(bool (SimpleAudioEngine::*holds)(int channel)
+                                              const) const;
     // The channel that plays id now, or -1.
     int channelOf(unsigned int id) const;
     void reportFailure(const std::string& path, const std::string& reason);

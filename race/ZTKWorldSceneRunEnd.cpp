@@ -12,13 +12,8 @@
 
 namespace {
 
-const int kFirstLevelTarget = 345;
-const int kLastLevel = 28;
 // A run past this distance has passed the finish, which pays once a run.
 const int kFinishDistance = 6582;
-const int kFinishCoins = 50000;
-// The target shown once no level is left to reach.
-const int kTargetPastLastGoal = 6584;
 
 int LevelCoins(int level) {
     return 1500 * level + 1000;
@@ -41,20 +36,20 @@ void ZTKWorldScene::LevelControl() {
         core->SetNewBestDistanceForWorld(world, distance);
     const int stored = core->GetLevelForWorld(world);
 
-    m_levelTarget = kFirstLevelTarget;
+    m_levelTarget = core->GetDistanceForNextLevel(1);
     if (distance > kFinishDistance) {
-        if (!m_finishPassed) core->AddMoney(kFinishCoins);
+        if (!m_finishPassed) core->AddMoney(kFinishBonusCoins);
         m_finishPassed = true;
-        m_levelTarget = kTargetPastLastGoal;
+        m_levelTarget = kDistanceBeyondLastLevel;
     }
 
     // The level the run is in: the highest whose start it has passed, or the
     // stored one, whose goal then stays the target.
     int level = 1;
-    if (distance > core->GetDistanceForNextLevel(kLastLevel) || stored == kLastLevel) {
-        m_levelTarget = kTargetPastLastGoal;
+    if (distance > core->GetDistanceForNextLevel(kLastWorldLevel) || stored == kLastWorldLevel) {
+        m_levelTarget = kDistanceBeyondLastLevel;
     } else {
-        for (int n = kLastLevel; n >= 2; --n) {
+        for (int n = kLastWorldLevel; n >= 2; --n) {
             if (distance > core->GetDistanceForNextLevel(n - 1) || stored == n) {
                 level = n;
                 m_levelTarget = core->GetDistanceForNextLevel(n);

@@ -130,6 +130,11 @@ TEST_F(SimpleAudioEngineTest, LoopingEffectOutlivesItsLengthWhileOneShotEnds) {
     auto live = audio()->liveEffects();
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0].id, loop);
+    // What sounded is still told after it ended.
+    auto started = audio()->startedEffects();
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0].id, loop);
+    EXPECT_EQ(started[1].id, shot);
 }
 
 TEST_F(SimpleAudioEngineTest, StaleOrUnknownIdNeverStopsAnotherEffect) {

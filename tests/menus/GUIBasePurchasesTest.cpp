@@ -12,9 +12,9 @@ using garage_test::ApproveButton;
 using garage_test::BoxTexts;
 using garage_test::CloseButton;
 using garage_test::GarageTest;
-using garage_test::PlayingSounds;
 using garage_test::Saved;
 using garage_test::SilenceSounds;
+using garage_test::SoundedSinceSilence;
 using garage_test::Tap;
 using Texts = std::vector<std::string>;
 
@@ -111,7 +111,7 @@ TEST_F(GaragePurchaseTest, AnUpgradeIsBoughtOnlyWhenItsBuyBoxIsApproved) {
         SilenceSounds();
         Tap(g->*u.button);
         ASSERT_NE(nullptr, g->m_openBox);
-        EXPECT_EQ(Texts{"menu.wav"}, PlayingSounds());
+        EXPECT_EQ(Texts{"menu.wav"}, SoundedSinceSilence());
         EXPECT_EQ(u.buyBox, BoxTexts(g->m_openBox));
         EXPECT_EQ(u.type, g->m_pendingType);
         EXPECT_EQ(2, g->m_pendingLevel);
@@ -130,7 +130,7 @@ TEST_F(GaragePurchaseTest, AnUpgradeIsBoughtOnlyWhenItsBuyBoxIsApproved) {
         SilenceSounds();
         Tap(ApproveButton(g->m_openBox));
         coins -= 2000;
-        EXPECT_EQ((Texts{"monets_1.mp3", "monets_2.wav"}), PlayingSounds());
+        EXPECT_EQ((Texts{"monets_1.mp3", "monets_2.wav"}), SoundedSinceSilence());
         EXPECT_EQ(coins, g_ZTKCore->GetMoneyCount());
         EXPECT_EQ(coins, Saved(&ZTKSettings::GetMoneyCount));
         EXPECT_STREQ("2/10", g->m_upgradeLabels[u.label + 1]->getString());
@@ -165,7 +165,7 @@ TEST_F(GaragePurchaseTest, TheLastLevelShowsFullAndThenOpensTheFullyUpgradedBox)
         ASSERT_NE(nullptr, g->m_openBox);
         EXPECT_EQ((Texts{"UPGRADES", u.fullyUpgraded}), BoxTexts(g->m_openBox));
         EXPECT_EQ(nullptr, ApproveButton(g->m_openBox));
-        EXPECT_EQ(Texts{"menu.wav"}, PlayingSounds());
+        EXPECT_EQ(Texts{"menu.wav"}, SoundedSinceSilence());
         EXPECT_EQ(0, g->m_pendingType);
         Tap(CloseButton(g->m_openBox));
         EXPECT_EQ(coins, g_ZTKCore->GetMoneyCount());
@@ -348,7 +348,7 @@ TEST_F(GaragePurchaseTest, AWorldPurchaseIsRefusedByTheHubYetSoundsLikeOne) {
     EXPECT_EQ(ZTKWorldIce, g->m_pendingLevel);
     SilenceSounds();
     Tap(ApproveButton(g->m_openBox));
-    EXPECT_EQ((Texts{"monets_1.mp3", "monets_2.wav"}), PlayingSounds());
+    EXPECT_EQ((Texts{"monets_1.mp3", "monets_2.wav"}), SoundedSinceSilence());
     EXPECT_EQ(300000, g_ZTKCore->GetMoneyCount());
     EXPECT_FALSE(g_ZTKCore->GetIsOpened(ZTKPurchaseWorld, ZTKWorldIce));
     EXPECT_STREQ("COMING_SOON...", g->m_costTitle->getString());

@@ -17,6 +17,7 @@ using garage_test::GarageTest;
 using garage_test::PlayingSounds;
 using garage_test::Saved;
 using garage_test::Shows;
+using garage_test::SoundedSinceSilence;
 using garage_test::Tap;
 using ztk_test::EngineHarness;
 
@@ -567,7 +568,7 @@ TEST_F(GarageTest, TheButtonsLeadFromCarsToWorldsToUpgradesToARunAndBack) {
         garage_test::SilenceSounds();
         Tap(s.item());
         EXPECT_EQ(s.screen, g->m_screen);
-        EXPECT_EQ(std::vector<std::string>{"menu.wav"}, PlayingSounds());
+        EXPECT_EQ(std::vector<std::string>{"menu.wav"}, SoundedSinceSilence());
     }
     Tap(g->m_button3);
     EXPECT_EQ(ZTKSceneWorld, g_ZTKCore->GetCurrentSceneType());

@@ -50,8 +50,29 @@ inline std::vector<std::string> PlayingSounds() {
     return names;
 }
 
+// The newest effect id when the sounds were last silenced.
+inline unsigned int& SilencedAfterId() {
+    static unsigned int id = 0;
+    return id;
+}
+
 inline void SilenceSounds() {
-    CocosDenshion::SimpleAudioEngine::sharedEngine()->stopAllEffects();
+    CocosDenshion::SimpleAudioEngine* audio = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    audio->stopAllEffects();
+    const auto started = audio->startedEffects();
+    SilencedAfterId() = started.empty() ? 0 : started.back().id;
+}
+
+// What sounded since the last SilenceSounds, also a short sound that is over
+// by the time a slow build gets to ask.
+inline std::vector<std::string> SoundedSinceSilence() {
+    std::vector<std::string> names;
+    for (const auto& effect : CocosDenshion::SimpleAudioEngine::sharedEngine()->startedEffects()) {
+        if (effect.id > SilencedAfterId()) {
+            names.push_back(effect.path.substr(effect.path.rfind('/') + 1));
+        }
+    }
+    return names;
 }
 
 // The texts of a box's labels, in the order they were added.
