@@ -59,6 +59,7 @@ ZTKCore::ZTKCore()
       m_canisterBody(nullptr),
       m_roadLength(0),
       m_roadBuiltToX(0),
+      m_roadInXOrder(false),
       m_lastCanisterX(0),
       m_nextCoinRowX(0),
       m_coinBodies(),

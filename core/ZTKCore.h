@@ -231,6 +231,9 @@ class ZTKCore {
     // (made, or a gap): streaming resumes after it, also when every piece
     // before the camera has been cut.
     float m_roadBuiltToX;
+    // The run's track never steps back in x (found when its road is first
+    // built): streaming then looks up the pieces to build.
+    bool m_roadInXOrder;
     float m_lastCanisterX;
     float m_nextCoinRowX;
     b2Body* m_coinBodies[25];

@@ -61,6 +61,26 @@ bool IsSolidTriangle(const b2Vec2 (&corners)[3]) {
     return std::fabs(b2Cross(corners[1] - corners[0], corners[2] - corners[0])) > slop2;
 }
 
+// Where a road segment that begins at this polyline point starts, in metres.
+float SegmentStart(const b2Vec2& point) {
+    return point.x / kPixelsPerMetre;
+}
+
+// No x falls, and none is NaN: the segment starts are sorted.
+bool IsInXOrder(const std::vector<b2Vec2>& points) {
+    return std::adjacent_find(points.begin(), points.end(), [](const b2Vec2& a, const b2Vec2& b) {
+               return !(a.x <= b.x);
+           }) == points.end();
+}
+
+// Segment i starts at point i - 1: the first segment whose start lies beyond x.
+size_t FirstSegmentStartingAfter(const std::vector<b2Vec2>& points, float x) {
+    const auto start = std::upper_bound(
+        points.begin(), points.end() - 1, x,
+        [](float value, const b2Vec2& point) { return value < SegmentStart(point); });
+    return static_cast<size_t>(start - points.begin()) + 1;
+}
+
 int CoinValue(int draw) {
     switch (draw) {
         case 2:
@@ -197,6 +217,7 @@ void ZTKCore::InitPhysicRoad() {
     m_roadBody = CreateBody(m_world, b2_staticBody, b2Vec2(0, 0));
     m_roadBuiltToX = 0;
     const std::vector<b2Vec2>& points = GetLandscapeVector();
+    m_roadInXOrder = IsInXOrder(points);
     const float reach = 2.5f * m_designWidth;
     for (size_t i = 1; i < points.size() && points[i].x <= reach; ++i)
         AddSegmentToPhysicRoad(PixelsToMetres(points[i - 1]), PixelsToMetres(points[i]));
@@ -231,8 +252,16 @@ void ZTKCore::SetPhysicsRoadX0(float x) {
     // the newest fixture's left end while one is left.
     const float lastX = m_roadBuiltToX;
     const std::vector<b2Vec2>& points = GetLandscapeVector();
-    for (size_t i = 1; i < points.size(); ++i) {
-        const float start = points[i - 1].x / kPixelsPerMetre;
+    // On a track in x order the segments to build lie together: those before
+    // the first start past lastX, and from the first start past far on, are
+    // skipped without a look.
+    size_t from = 1, to = points.size();
+    if (m_roadInXOrder && to > from) {
+        from = FirstSegmentStartingAfter(points, lastX);
+        to = FirstSegmentStartingAfter(points, far);
+    }
+    for (size_t i = from; i < to; ++i) {
+        const float start = SegmentStart(points[i - 1]);
         if (lastX < start && start <= far)
             AddSegmentToPhysicRoad(PixelsToMetres(points[i - 1]), PixelsToMetres(points[i]));
     }

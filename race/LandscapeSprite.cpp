@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "CCGLProgram.h"
 #include "CCRenderTexture.h"
@@ -20,6 +21,20 @@ const float kGroundAboveRoad = 20.0f;
 // Margins around the screen that cover the width of one segment.
 const float kRangeMargin = 120.0f;
 const int kFollowPauseDraws = 10;
+
+// Two vertices, (x, y, x, y), moved in one vector operation. The y lanes
+// subtract +0, which gives back every float unchanged.
+typedef float VertexPair __attribute__((vector_size(4 * sizeof(float))));
+const int kFloatsPerPair = 4;
+const int kPairsPerSegment = kFloatsPerSegment / kFloatsPerPair;
+static_assert(kFloatsPerSegment % kFloatsPerPair == 0, "a segment is whole vertex pairs");
+
+void ShiftPair(float* pair, const VertexPair& shift) {
+    VertexPair values;
+    std::memcpy(&values, pair, sizeof values);
+    values -= shift;
+    std::memcpy(pair, &values, sizeof values);
+}
 }  // namespace
 
 LandscapeSprite* LandscapeSprite::create() {
@@ -126,23 +141,33 @@ void LandscapeSprite::SetX(float x) {
         m_lastIndex = m_vertexFloatCount - 2;
     }
     m_busy = true;
-    // Every vertex moves by dx; the drawn range is then found from the first
-    // vertex of each segment alone.
-    for (int f = 0; f < m_vertexFloatCount; f += 2) m_vertices[f] -= dx;
+    // One pass over the mesh: a segment's vertices move by dx, then its first
+    // vertex is compared with the previous segment's for the drawn range.
+    // In locals, which the stores into the mesh cannot be taken to change.
+    const VertexPair shift = {dx, 0, dx, 0};
+    float* const vertices = m_vertices;
+    const int floatCount = m_vertexFloatCount;
+    const float left = m_leftBound, right = m_rightBound;
+    int first = m_firstVertex, count = m_vertexCount;
     float prev = 0;
     bool rightFound = false;
-    for (int f = 0; f < m_vertexFloatCount; f += kFloatsPerSegment) {
+    for (int f = 0; f < floatCount; f += kFloatsPerSegment) {
+        float* const segment = vertices + f;
+        // Unrolled, the shift runs at the speed of the memory.
+#pragma GCC unroll kPairsPerSegment
+        for (int p = 0; p < kPairsPerSegment; ++p) ShiftPair(segment + p * kFloatsPerPair, shift);
         const int k = f / 2;
-        const float cur = m_vertices[f];
+        const float cur = segment[0];
         // The range starts at the first segment that starts at or right of the bound.
-        const bool opens = k == 0 ? cur >= m_leftBound : cur >= m_leftBound && prev < m_leftBound;
-        if (opens) m_firstVertex = k;
-        if (cur >= m_rightBound && prev < m_rightBound) {
-            m_vertexCount = k - m_firstVertex;
+        if (cur >= left && (k == 0 || prev < left)) first = k;
+        if (cur >= right && prev < right) {
+            count = k - first;
             rightFound = true;
         }
         prev = cur;
     }
+    m_firstVertex = first;
+    m_vertexCount = count;
     // A mesh that ends on screen is drawn to its last vertex, never past it.
     const int meshVertices = (m_lastIndex + 2) / 2;
     if (!rightFound && m_vertexFloatCount > 0 && prev < m_rightBound) {

@@ -179,6 +179,36 @@ TEST_F(PhysicsWorldTest, AStretchWithoutPiecesIsNotRebuiltFromTheStartEveryFrame
     }
 }
 
+// A terrain file that steps back draws a second pass over ground that the
+// first one covers, so the track's x falls once. While the far edge lies over
+// that ground, the road holds the pieces of both passes that start between
+// the cut and the far edge.
+TEST_F(PhysicsWorldTest, ATrackThatStepsBackGetsThePiecesOfBothPasses) {
+    ztk_test::UseTerrainFile(EngineHarness::dataHome(), "0,250 6000,250 -3000,300 9000,250");
+    StartRun();
+    g_ZTKCore->DoStep(kDt);
+    size_t back = 1;
+    while (back < Track().size() && Track()[back].x >= Track()[back - 1].x) ++back;
+    ASSERT_LT(back, Track().size());
+    ASSERT_EQ(Track()[back].x, 3000);
+    const float firstPassEnd = Track()[back - 1].x;
+
+    for (float camera = 0; camera + 2500 < firstPassEnd; camera += 5) {
+        g_ZTKCore->SetPhysicsRoadX0(camera);
+        const float cut = std::max(0.0f, camera - 900) / kPixelsPerMetre;
+        const float far = (camera + 2500) / kPixelsPerMetre;
+        std::vector<float> expected;
+        for (size_t i = 1; i < Track().size(); ++i) {
+            const float start = Track()[i - 1].x / kPixelsPerMetre;
+            if (start >= cut && start <= far) expected.push_back(start);
+        }
+        std::vector<float> ends = RoadLeftEnds();
+        std::sort(ends.begin(), ends.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(ends, expected) << camera;
+    }
+}
+
 TEST_F(PhysicsWorldTest, CanisterJumpsToTheRoadsEndEvery225Metres) {
     StartRun();
     g_ZTKCore->DoStep(kDt);
