@@ -11,3 +11,9 @@ constexpr float kPixelsPerMetre = 32.0f;
 inline b2Vec2 PixelsToMetres(const b2Vec2& pixels) {
     return b2Vec2(pixels.x / kPixelsPerMetre, pixels.y / kPixelsPerMetre);
 }
+
+// A world x in metres as a screen x, for a camera whose left edge stands at
+// cameraX pixels; worked in double, as every sprite of a run is placed.
+inline float MetresToScreenX(float metres, float cameraX) {
+    return static_cast<float>(static_cast<double>(metres) * kPixelsPerMetre - cameraX);
+}

@@ -16,6 +16,7 @@ const int kLargestSideWithoutGL = 8192;
 // words are the width and the height, most significant byte first.
 const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 const size_t kPngHeaderBytes = 24;
+const size_t kPngHeaderTypeOffset = 12;
 const size_t kPngWidthOffset = 16;
 const size_t kPngHeightOffset = 20;
 
@@ -45,7 +46,7 @@ bool CCImage::initWithImageFile(const char* fullPath) {
     unsigned char header[kPngHeaderBytes];
     const bool whole = SDL_RWread(file, header, 1, sizeof header) == sizeof header;
     if (!whole || std::memcmp(header, kPngSignature, sizeof kPngSignature) != 0 ||
-        std::memcmp(header + 12, "IHDR", 4) != 0) {
+        std::memcmp(header + kPngHeaderTypeOffset, "IHDR", 4) != 0) {
         SDL_RWclose(file);
         return fail("not a PNG picture");
     }

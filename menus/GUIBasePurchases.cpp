@@ -7,6 +7,7 @@
 #include "CCLabelBMFont.h"
 #include "CCMenuItemSprite.h"
 #include "GUIBase.h"
+#include "GarageLayout.h"
 #include "ZTKCore.h"
 #include "ZTKMessageBox.h"
 
@@ -68,28 +69,15 @@ BuyTexts BuyTextsOf(int type) {
     }
 }
 
+// The buy text names only what is for sale: the first car and world cost nothing.
 const char* CarForSale(int car) {
-    switch (car) {
-        case ZTKCarArmored:
-            return "ARMORED";
-        case ZTKCarGhostRider:
-            return "GHOST_RIDER";
-        default:
-            return "";
-    }
+    const bool forSale = car == ZTKCarArmored || car == ZTKCarGhostRider;
+    return forSale ? GarageLayout::CarRow(car).name : "";
 }
 
 const char* WorldForSale(int world) {
-    switch (world) {
-        case ZTKWorldIce:
-            return "ICE";
-        case ZTKWorldDesert:
-            return "DESERT";
-        case ZTKWorldIndustrial:
-            return "INDUSTRIAL";
-        default:
-            return "";
-    }
+    const bool forSale = world >= ZTKWorldIce && world <= ZTKWorldIndustrial;
+    return forSale ? GarageLayout::WorldRow(world).name : "";
 }
 
 const int kUpgradeAwd = 0;

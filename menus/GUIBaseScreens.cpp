@@ -19,45 +19,6 @@ using namespace cocos2d;
 
 namespace {
 
-// What the centre of the car or world screen shows for one car or world.
-struct CentreRow {
-    const char* name;
-    bool leftArrow;
-    bool rightArrow;
-    const char* openPicture;
-    const char* closedPicture;
-};
-
-// Car 3 has no row: the arrows skip it.
-CentreRow CarRow(int car) {
-    switch (car) {
-        case ZTKCarArmored:
-            return {"ARMORED", true, true, "img/armored_open.png", "img/armored_closed.png"};
-        case ZTKCarGhostRider:
-            return {"GHOST_RIDER", true, false, "img/ghost_rider_open.png",
-                    "img/ghost_rider_closed.png"};
-        default:
-            return {"JEEP", false, true, "img/jeep_open.png", "img/jeep_open.png"};
-    }
-}
-
-CentreRow WorldRow(int world) {
-    switch (world) {
-        case ZTKWorldIce:
-            return {"ICE", true, true, "img/ice_world_mini_open.png",
-                    "img/ice_world_mini_closed.png"};
-        case ZTKWorldDesert:
-            return {"DESERT", true, true, "img/desert_world_mini_open.png",
-                    "img/desert_world_mini_closed.png"};
-        case ZTKWorldIndustrial:
-            return {"INDUSTRIAL", true, false, "img/industrial_world_mini_open.png",
-                    "img/industrial_world_mini_closed.png"};
-        default:
-            return {"GREEN", false, true, "img/green_world_mini_open.png",
-                    "img/green_world_mini_open.png"};
-    }
-}
-
 int NextCar(int car) {
     switch (car) {
         case ZTKCarJeep:
@@ -106,7 +67,7 @@ const double kCentreInsetX = 246.5 + 25 - 4;
 const double kCentreInsetY = 145.5 + 25;
 
 // Name, arrows and picture of the car or world screen.
-void ShowCentre(GUIBase& garage, const CentreRow& row, bool owned) {
+void ShowCentre(GUIBase& garage, const GarageLayout::CentreRow& row, bool owned) {
     garage.m_nameLabel->setString(row.name);
     garage.m_leftArrow->setEnabled(row.leftArrow);
     garage.m_rightArrow->setEnabled(row.rightArrow);
@@ -182,7 +143,8 @@ void GUIBase::UpgradeSceneActivate() {
 }
 
 void GUIBase::RefreshCar() {
-    ShowCentre(*this, CarRow(m_shownCar), g_ZTKCore->GetIsOpened(ZTKPurchaseCar, m_shownCar));
+    ShowCentre(*this, GarageLayout::CarRow(m_shownCar),
+               g_ZTKCore->GetIsOpened(ZTKPurchaseCar, m_shownCar));
     ShowCostOfCar();
 }
 
@@ -213,7 +175,8 @@ void GUIBase::ShowCostOfCar() {
 
 void GUIBase::RefreshWorld() {
     ZTKCore* core = g_ZTKCore;
-    ShowCentre(*this, WorldRow(m_shownWorld), core->GetIsOpened(ZTKPurchaseWorld, m_shownWorld));
+    ShowCentre(*this, GarageLayout::WorldRow(m_shownWorld),
+               core->GetIsOpened(ZTKPurchaseWorld, m_shownWorld));
     const int level = core->GetLevelForWorld(m_shownWorld);
     std::string text = "LEVEL_";
     ZTKCore::AddIntToString(level, text);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "CCGeometry.h"
+#include "ZTKTypes.h"
 
-// Fixed values of the garage's layout, shared by its files.
+// Fixed values of the garage's layout and what its centre shows, shared by
+// its files.
 namespace GarageLayout {
 
 const char* const kGreyFont = "font/Cartoon_ad_grey_42.fnt";
@@ -40,6 +42,45 @@ inline cocos2d::CCRect SoundToggleRect(bool on) {
 }
 inline cocos2d::CCRect MusicToggleRect(bool on) {
     return cocos2d::CCRect(on ? 0 : 62, 0, 62, 40);
+}
+
+// What the centre of the car or world screen shows for one car or world.
+struct CentreRow {
+    const char* name;
+    bool leftArrow;
+    bool rightArrow;
+    const char* openPicture;
+    const char* closedPicture;
+};
+
+// Car 3 has no row: the arrows skip it.
+inline CentreRow CarRow(int car) {
+    switch (car) {
+        case ZTKCarArmored:
+            return {"ARMORED", true, true, "img/armored_open.png", "img/armored_closed.png"};
+        case ZTKCarGhostRider:
+            return {"GHOST_RIDER", true, false, "img/ghost_rider_open.png",
+                    "img/ghost_rider_closed.png"};
+        default:
+            return {"JEEP", false, true, "img/jeep_open.png", "img/jeep_open.png"};
+    }
+}
+
+inline CentreRow WorldRow(int world) {
+    switch (world) {
+        case ZTKWorldIce:
+            return {"ICE", true, true, "img/ice_world_mini_open.png",
+                    "img/ice_world_mini_closed.png"};
+        case ZTKWorldDesert:
+            return {"DESERT", true, true, "img/desert_world_mini_open.png",
+                    "img/desert_world_mini_closed.png"};
+        case ZTKWorldIndustrial:
+            return {"INDUSTRIAL", true, false, "img/industrial_world_mini_open.png",
+                    "img/industrial_world_mini_closed.png"};
+        default:
+            return {"GREEN", false, true, "img/green_world_mini_open.png",
+                    "img/green_world_mini_open.png"};
+    }
 }
 
 }  // namespace GarageLayout

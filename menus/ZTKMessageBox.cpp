@@ -62,21 +62,17 @@ std::string Decimal(int n) {
     return text;
 }
 
-// Adds the label to the box, unless its font could not be read (the engine
-// has named the file then).
-CCLabelBMFont* AddLabel(CCNode* box, CCLabelBMFont* label, const CCPoint& position, float rotation,
-                        float scale) {
+// Adds a label to the box, unless its font could not be read (the engine has
+// named the file then).
+CCLabelBMFont* AddLabel(CCNode* box, const char* text, const char* font, const CCPoint& position,
+                        float rotation, float scale) {
+    CCLabelBMFont* label = CCLabelBMFont::create(text, font);
     if (!label || !label->getTexture()) return nullptr;
     label->setScale(scale);
     label->setRotation(rotation);
     label->setPosition(position);
     box->addChild(label);
     return label;
-}
-
-CCLabelBMFont* AddLabel(CCNode* box, const char* text, const char* font, const CCPoint& position,
-                        float rotation, float scale) {
-    return AddLabel(box, CCLabelBMFont::create(text, font), position, rotation, scale);
 }
 
 void AddTitle(CCNode* box, const char* text, float scale) {
@@ -255,13 +251,11 @@ void ZTKMessageBox::ShowBuyApprove(const char* text, const char* title) {
 void ZTKMessageBox::MessageBoxGameOver(ZTK_GAME_OVER_TYPE kind) {
     initWithFile(kLargeBoxPicture);
     TransformToCenter();
-    CCLabelBMFont* title = CCLabelBMFont::create("GAME_OVER", kGreyFont);
-    if (kind == ZTK_GAME_OVER_FINISH) title->setString("FINISH");
-    AddLabel(this, title, CCPoint(500, 530), 0, kTitleScale);
-    if (kind == ZTK_GAME_OVER_FINISH) {
-        CCLabelBMFont* bonus = CCLabelBMFont::create("", kGreenFont);
-        bonus->setString(("+" + Decimal(kFinishBonusCoins) + "_COINS").c_str());
-        AddLabel(this, bonus, CCPoint(500, 500), 0, kStatisticScale);
+    const bool finish = kind == ZTK_GAME_OVER_FINISH;
+    AddLabel(this, finish ? "FINISH" : "GAME_OVER", kGreyFont, CCPoint(500, 530), 0, kTitleScale);
+    if (finish) {
+        const std::string bonus = "+" + Decimal(kFinishBonusCoins) + "_COINS";
+        AddLabel(this, bonus.c_str(), kGreenFont, CCPoint(500, 500), 0, kStatisticScale);
     } else if (kind == ZTK_GAME_OVER_OUT_OF_FUEL || kind == ZTK_GAME_OVER_DRIVER_DEAD) {
         const char* reason =
             kind == ZTK_GAME_OVER_OUT_OF_FUEL ? "OUT_OF_FUEL" : "THE_DRIVER_IS_DEAD";

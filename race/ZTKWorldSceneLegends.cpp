@@ -80,9 +80,7 @@ void ZTKWorldScene::MoneyControl(float cameraX) {
             // Laid anew within one frame: the coin may have another value.
             sprite->setTextureRect(picture);
         }
-        sprite->setPosition(ccp(
-            static_cast<float>(static_cast<double>(core->GetMonetX(i)) * kPixelsPerMetre - cameraX),
-            y));
+        sprite->setPosition(ccp(MetresToScreenX(core->GetMonetX(i), cameraX), y));
     }
 }
 

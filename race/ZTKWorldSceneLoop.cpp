@@ -92,13 +92,9 @@ bool Every(int frames, int period) {
     return frames % period == 0;
 }
 
-float ScreenX(float metres, float cameraX) {
-    return static_cast<float>(static_cast<double>(metres) * kPixelsPerMetre - cameraX);
-}
-
 void PlaceOnBody(CCSprite* sprite, const b2Vec2& position, float angle, float radToDeg,
                  float cameraX) {
-    sprite->setPosition(ccp(ScreenX(position.x, cameraX), position.y * kPixelsPerMetre));
+    sprite->setPosition(ccp(MetresToScreenX(position.x, cameraX), position.y * kPixelsPerMetre));
     sprite->setRotation(-angle * radToDeg);
 }
 
@@ -458,7 +454,7 @@ void ZTKWorldScene::PlaceEndMarkers(float cameraX) {
 void ZTKWorldScene::CanisterControl(float cameraX) {
     ZTKCore* core = g_ZTKCore;
     if (!core->CanisterIsActive()) return;
-    const float x = ScreenX(core->GetCanisterPosX(), cameraX);
+    const float x = MetresToScreenX(core->GetCanisterPosX(), cameraX);
     const float width = core->GetWidth();
     if (!(x > -width && x < width)) {
         m_canister->setVisible(false);
