@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace cocos2d {
@@ -27,6 +28,11 @@ void CCLog(const char* format, ...) {
     line += '\n';
     // The whole line goes out in one call.
     std::fputs(line.c_str(), stderr);
+}
+
+bool CCLogFirstReport(const std::string& subject) {
+    static std::set<std::string> reported;
+    return reported.insert(subject).second;
 }
 
 }  // namespace cocos2d
