@@ -237,7 +237,7 @@ class ZTKCore {
     bool m_roadInXOrder;
     float m_lastCanisterX;
     float m_nextCoinRowX;
-    b2Body* m_coinBodies[25];
+    b2Body* m_coinBodies[kCoinSlots];
     int m_money;
     std::string m_moneyText;
     ZTKSettings* m_settings;
