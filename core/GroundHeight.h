@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // Ground height in pixels under a track pixel column. A column outside the

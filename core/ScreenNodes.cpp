@@ -7,8 +7,8 @@
 
 using namespace cocos2d;
 
-CCTexture2D* PictureTexture(const char* file) {
-    if (CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(file)) return texture;
+namespace {
+CCTexture2D* StandIn() {
     static CCTexture2D* blank = nullptr;
     if (!blank) {
         const unsigned char clear[4] = {0, 0, 0, 0};
@@ -17,6 +17,12 @@ CCTexture2D* PictureTexture(const char* file) {
     }
     return blank;
 }
+}  // namespace
+
+CCTexture2D* PictureTexture(const char* file) {
+    if (CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(file)) return texture;
+    return StandIn();
+}
 
 CCSprite* Picture(const char* file) {
     return CCSprite::createWithTexture(PictureTexture(file));
@@ -24,6 +30,13 @@ CCSprite* Picture(const char* file) {
 
 CCSprite* Picture(const char* file, const CCRect& rect) {
     return CCSprite::createWithTexture(PictureTexture(file), rect);
+}
+
+CCSprite* Picture(const char* file, const CCSize& standInSize) {
+    CCTexture2D* texture = PictureTexture(file);
+    if (texture != StandIn()) return CCSprite::createWithTexture(texture);
+    return CCSprite::createWithTexture(texture,
+                                       CCRect(0, 0, standInSize.width, standInSize.height));
 }
 
 CCLabelBMFont* Label(const char* text, const char* font, float width, float scale, float x,

@@ -3,6 +3,7 @@
 namespace cocos2d {
 class CCLabelBMFont;
 class CCRect;
+class CCSize;
 class CCSprite;
 class CCTexture2D;
 }  // namespace cocos2d
@@ -15,6 +16,9 @@ cocos2d::CCTexture2D* PictureTexture(const char* file);
 cocos2d::CCSprite* Picture(const char* file);
 // A rectangle of a stand-in keeps the rectangle's size and shows nothing.
 cocos2d::CCSprite* Picture(const char* file, const cocos2d::CCRect& rect);
+// A stand-in of this size shows nothing and measures like the picture, for
+// what is built from a sprite's size.
+cocos2d::CCSprite* Picture(const char* file, const cocos2d::CCSize& standInSize);
 
 // A label of one line (width as the engine's line width), scaled and placed.
 cocos2d::CCLabelBMFont* Label(const char* text, const char* font, float width, float scale, float x,

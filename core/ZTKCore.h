@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Box2DAdapter.h"
+#include "SaturatingAdd.h"
 #include "ZTKTypes.h"
 
 class b2World;
@@ -76,8 +77,8 @@ class ZTKCore {
     void AddAirTimes(float t) { m_airTimes += t; }
     void AddAirTimesOneStep() { m_airTimes += m_timeStep; }
     float GetAirTimes();
-    void AddFlips(int n) { m_flips += n; }
-    void AddBackFlips(int n) { m_backFlips += n; }
+    void AddFlips(int n) { m_flips = SaturatingAdd(m_flips, n); }
+    void AddBackFlips(int n) { m_backFlips = SaturatingAdd(m_backFlips, n); }
     void AddNeckFlips(int n) { m_neckFlips += n; }
     int GetFlips() { return m_flips; }
     int GetBackFlips() { return m_backFlips; }
@@ -236,7 +237,7 @@ class ZTKCore {
     bool m_roadInXOrder;
     float m_lastCanisterX;
     float m_nextCoinRowX;
-    b2Body* m_coinBodies[25];
+    b2Body* m_coinBodies[kCoinSlots];
     int m_money;
     std::string m_moneyText;
     ZTKSettings* m_settings;

@@ -338,7 +338,7 @@ void ZTKCore::MoneySetter() {
         static_cast<float>(static_cast<int>(gap / kPixelsPerMetre)))
         return;
 
-    const int count = Random(10, 25);
+    const int count = Random(10, kCoinSlots);
     const float radius = GetMonetsRadius();
     for (int j = 0; j < count; ++j) {
         b2Body* coin = m_coinBodies[j];

@@ -67,6 +67,10 @@ enum ZTK_GAME_OVER_TYPE : int {
     ZTK_GAME_OVER_DRIVER_DEAD = 4,
 };
 
+// A coin row has at most this many coins: the hub keeps a body for each slot
+// and the race scene a sprite beside it.
+constexpr int kCoinSlots = 25;
+
 // The coins that passing the finish pays; the finish's end-of-run box shows them.
 constexpr int kFinishBonusCoins = 50000;
 

@@ -1,9 +1,31 @@
 #include "BonusBroker.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "Car.h"
+#include "SaturatingAdd.h"
 #include "ZTKCore.h"
+
+namespace {
+
+const float kFullTurn = 360;
+
+// Takes the whole turns out of a finite angle and returns how many, counted
+// towards zero and negative for counter-clockwise ones; the angle keeps what
+// remains, with its sign. Both are exact, so every angle that play gives
+// counts as one turn at a time did, and an angle of any size costs the same.
+// A count beyond int is held at its limit.
+int TakeWholeTurns(float& degrees) {
+    const float rest = std::fmod(degrees, kFullTurn);
+    const double turns = (static_cast<double>(degrees) - rest) / kFullTurn;
+    degrees = rest;
+    const double most = INT_MAX;
+    return static_cast<int>(std::clamp(turns, -most, most));
+}
+
+}  // namespace
 
 BonusBroker::BonusBroker()
     : m_airTime(0),
@@ -29,14 +51,15 @@ void BonusBroker::DoStep(float rotation) {
     }
 
     float d = rotation - m_refAngle;
-    if (std::fabs(d) >= 360) {
-        while (d <= -360) {
-            d += 360;
-            ++m_backFlipCount;
-        }
-        while (d >= 360) {
-            d -= 360;
-            ++m_flipCount;
+    // A chassis whose angle is lost turns nothing; counting goes on from the
+    // reference it had.
+    if (!std::isfinite(d)) return;
+    if (std::fabs(d) >= kFullTurn) {
+        const int turns = TakeWholeTurns(d);
+        if (turns < 0) {
+            m_backFlipCount = SaturatingAdd(m_backFlipCount, -turns);
+        } else {
+            m_flipCount = SaturatingAdd(m_flipCount, turns);
         }
         // The overshoot past the whole turn is dropped, not carried.
         m_refAngle = rotation;

@@ -8,7 +8,9 @@ class BonusBroker {
     BonusBroker();
     ~BonusBroker();
 
-    // rotation: the car body's rotation in degrees, clockwise positive, not wrapped.
+    // rotation: the car body's rotation in degrees, clockwise positive, not
+    // wrapped. Turns of any number are counted at once; a rotation that is not
+    // finite counts none and leaves the reference and the angle as they were.
     void DoStep(float rotation);
 
     int GetFlipCount();

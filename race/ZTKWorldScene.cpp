@@ -15,6 +15,7 @@
 #include "CCSpriteBatchNode.h"
 #include "CCSpriteFrame.h"
 #include "CCTexture2D.h"
+#include "CarPartPictures.h"
 #include "ElementManager.h"
 #include "LandscapeSprite.h"
 #include "RaceZOrder.h"
@@ -45,6 +46,14 @@ CCSprite* SheetSprite(CCSpriteBatchNode* sheet, const CCRect& rect, int z) {
     sheet->addChild(sprite, z);
     sprite->setVisible(false);
     return sprite;
+}
+
+// A car part's picture. The hub sizes the part's body from the sprite, so a
+// picture that cannot be loaded leaves a stand-in of our picture's size; a
+// name we ship no picture for keeps the plain one.
+CCSprite* CarPart(const char* file) {
+    const CCSize shipped = CarPartPictureSize(file);
+    return shipped.width > 0 ? Picture(file, shipped) : Picture(file);
 }
 
 // Shows frames [first, first + count) of the list and plays them in a loop.
@@ -251,11 +260,11 @@ void ZTKWorldScene::onEnter() {
     m_tree4 = SheetSprite(m_treeSheet, core->GetTree4Rect(), 4);
 
     // Car and driver, placed on every frame.
-    m_carBody = Picture(core->GetFileNameCarBody());
-    m_frontWheel = Picture(core->GetFileNameWheelFront());
-    m_backWheel = Picture(core->GetFileNameWheelBack());
-    m_manBody = Picture(core->GetFileNameManBody());
-    m_manHead = Picture(core->GetFileNameManHead());
+    m_carBody = CarPart(core->GetFileNameCarBody());
+    m_frontWheel = CarPart(core->GetFileNameWheelFront());
+    m_backWheel = CarPart(core->GetFileNameWheelBack());
+    m_manBody = CarPart(core->GetFileNameManBody());
+    m_manHead = CarPart(core->GetFileNameManHead());
     m_carBody->setScale(0.8f);
     m_frontWheel->setScale(0.8f);
     m_backWheel->setScale(0.8f);

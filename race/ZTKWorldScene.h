@@ -26,7 +26,6 @@ class ZTKMessageBox;
 // The hub constructs it directly (no init); everything visible is built in onEnter.
 class ZTKWorldScene : public cocos2d::CCLayer, public ZTKOwnerMessageBox {
   public:
-    static const int kCoinSlots = 25;
     // Fuel units of a full tank; the fuel bar's x scale is the fuel.
     static const int kFullTank = 130;
     // The fuel bar's x in the panel with an empty tank; it moves right as it grows.

@@ -1,6 +1,8 @@
 // The race scene's frame and its camera: physics step, camera and its follow,
 // car and driver sprites, engine power, fuel, the driver's death, stunt
 // awards, gauges, pedals, end markers and the canister.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -287,7 +289,9 @@ void ZTKWorldScene::FlipAwards() {
     for (const FlipAward& award : kFlipAwards) {
         int& pending = this->*award.pending;
         if (pending <= 0) continue;
-        const int coins = award.coinsEach * pending;
+        // However many turns were counted, the pay is one that a balance holds.
+        const int coins = static_cast<int>(
+            std::min<long long>(INT_MAX, static_cast<long long>(award.coinsEach) * pending));
         core->AddMoney(coins);
         ShowBalance();
         m_leftQueue.push_back(AwardLegend(award.title, coins));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -112,6 +114,74 @@ TEST_F(BonusBrokerTest, TurnsBetweenTwoStepsCountAtOnceAndTheOvershootIsDropped)
     broker.DoStep(725);
     broker.DoStep(1085);
     EXPECT_EQ(broker.GetFlipCount(), 3);
+}
+
+// The count as it once was made, one turn at a time: exact as long as the
+// angle is small enough for every step to be.
+struct TurnByTurn {
+    int flips = 0, backFlips = 0;
+    float dAngle;
+    explicit TurnByTurn(float d) : dAngle(d) {
+        while (dAngle <= -360) {
+            dAngle += 360;
+            ++backFlips;
+        }
+        while (dAngle >= 360) {
+            dAngle -= 360;
+            ++flips;
+        }
+    }
+};
+
+TEST_F(BonusBrokerTest, WholeTurnsCountAsTheyDidOneAtATime) {
+    std::vector<float> turns = {0, 90, 359.9f, 360, 360.1f, 719.99f, 720, 1080.5f, 123456.7f};
+    // Each side of whole turns, by the smallest step a float takes there.
+    for (float turn = 360; turn < 1e8f; turn *= 7) {
+        turns.insert(turns.end(), {std::nextafter(turn, 0.0f), turn, std::nextafter(turn, 1e9f)});
+    }
+    for (float magnitude : turns) {
+        for (float d : {magnitude, -magnitude}) {
+            const float reference = 725;  // counted at once: the reference moves there
+            BonusBroker broker;
+            broker.DoStep(reference);
+            broker.GetFlipCount();
+            const float rotation = reference + d;
+            broker.DoStep(rotation);
+            const TurnByTurn want(rotation - reference);
+            EXPECT_EQ(broker.GetFlipCount(), want.flips) << d;
+            EXPECT_EQ(broker.GetBackFlipCount(), want.backFlips) << d;
+            EXPECT_EQ(broker.GetAbsDAngle(), std::fabs(want.dAngle)) << d;
+        }
+    }
+}
+
+TEST_F(BonusBrokerTest, AnAngleOfAnySizeIsCountedAtOnceAndOneNotFiniteCountsNothing) {
+    BonusBroker broker;
+    broker.DoStep(1.5e11f);  // 149999992832 as a float
+    EXPECT_EQ(broker.GetFlipCount(), 416666646);
+    EXPECT_EQ(broker.GetAbsDAngle(), 272);
+
+    BonusBroker edge;
+    edge.DoStep(FLT_MAX);
+    edge.DoStep(0);
+    EXPECT_EQ(edge.GetFlipCount(), INT_MAX) << "held at the count's limit";
+    EXPECT_EQ(edge.GetBackFlipCount(), INT_MAX);
+    edge.DoStep(FLT_MAX);
+    edge.DoStep(0);
+    edge.DoStep(FLT_MAX);
+    EXPECT_EQ(edge.GetFlipCount(), INT_MAX) << "and there as they add up";
+
+    BonusBroker lost;
+    lost.DoStep(100);
+    for (float rotation : {NAN, INFINITY, -INFINITY}) {
+        lost.DoStep(rotation);
+        EXPECT_EQ(lost.GetFlipCount(), 0) << rotation;
+        EXPECT_EQ(lost.GetBackFlipCount(), 0) << rotation;
+        EXPECT_EQ(lost.GetAbsDAngle(), 100) << rotation;
+    }
+    lost.DoStep(460);
+    EXPECT_EQ(lost.GetFlipCount(), 1) << "counted from the reference of before";
+    EXPECT_EQ(lost.GetAbsDAngle(), 100);
 }
 
 TEST_F(BonusBrokerTest, RockingWithinATurnCountsNothing) {

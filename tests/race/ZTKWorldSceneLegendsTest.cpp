@@ -42,7 +42,7 @@ class CoinsTest : public RaceSceneTest {
     }
     int LiveCoins() {
         int live = 0;
-        for (int i = 0; i < ZTKWorldScene::kCoinSlots; ++i) live += g_ZTKCore->GetMonetIsActive(i);
+        for (int i = 0; i < kCoinSlots; ++i) live += g_ZTKCore->GetMonetIsActive(i);
         return live;
     }
 };
@@ -52,7 +52,7 @@ TEST_F(CoinsTest, EveryActiveCoinHasASpriteOfItsValueOnItsBody) {
     ASSERT_GT(LiveCoins(), 0) << "the first row is laid in the first frame";
     for (int frame = 0; frame < 2; ++frame) {
         const float camera = m_scene->CameraX();
-        for (int i = 0; i < ZTKWorldScene::kCoinSlots; ++i) {
+        for (int i = 0; i < kCoinSlots; ++i) {
             CCSprite* sprite = m_scene->m_coinSprites[i];
             if (!g_ZTKCore->GetMonetIsActive(i)) {
                 EXPECT_EQ(nullptr, sprite) << i;

@@ -1,5 +1,6 @@
 // The race loop on the real track: engine power, fuel, the driver's death and
 // the stunt awards, the camera, the gauges, the pedals and the canister.
+#include <climits>
 #include <cstdlib>
 
 #include "BonusBroker.h"
@@ -229,6 +230,19 @@ TEST_F(LoopTest, FlipsCountedWithTheHeadOnTheGroundArePaidOnTheFirstFrameWithout
     EXPECT_EQ(2, g_ZTKCore->GetFlips());
     EXPECT_EQ(1, g_ZTKCore->GetBackFlips());
     EXPECT_EQ(0, m_scene->m_pendingFlips + m_scene->m_pendingBackFlips);
+}
+
+// A chassis angle of 149999992832 degrees and back upright within a frame:
+// 416666646 turns each way, whose pay is held at what a balance holds.
+TEST_F(LoopTest, TurnsBeyondAnyStuntPayNoMoreThanABalanceHolds) {
+    StartAtRest();
+    m_scene->m_bonusBroker->DoStep(1.5e11f);
+    EngineHarness::stepFrame();
+    EXPECT_EQ(INT_MAX, Balance());
+    EXPECT_EQ(416666646, g_ZTKCore->GetFlips());
+    EXPECT_EQ(416666646, g_ZTKCore->GetBackFlips());
+    EXPECT_STREQ("FLIP\n+2147483647_COINS", m_scene->m_leftLegend->getString());
+    EXPECT_EQ(std::vector<std::string>{"BACK_FLIP\n+2147483647_COINS"}, m_scene->m_leftQueue);
 }
 
 TEST_F(LoopTest, AirTimePaysItsBandFromOneSecondOn) {

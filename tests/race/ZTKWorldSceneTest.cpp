@@ -10,6 +10,7 @@
 #include "CCMenuItemSprite.h"
 #include "CCSpriteBatchNode.h"
 #include "CCTextureCache.h"
+#include "CarPartPictures.h"
 #include "ElementManager.h"
 #include "LandscapeSprite.h"
 #include "NodeTree.h"
@@ -267,8 +268,10 @@ TEST_F(ZTKWorldSceneTest, AMissingPictureOrFontLeavesABlankInItsPlaceAndTheRunSt
 
     ZTKWorldScene* s = race_run::StartRun();
     ASSERT_NE(nullptr, s);
-    // A one-pixel stand-in at scale 0.8, which the loop has turned a little.
-    EXPECT_NEAR(0.8f, s->GetCarBodyW(), 0.01f);
+    // A stand-in of the shipped picture's size at scale 0.8, which the loop
+    // has turned a little; the car's body is built from it.
+    EXPECT_NEAR(0.8f * CarPartPictureSize("img/car1_car.png").width, s->GetCarBodyW(), 0.5f);
+    EXPECT_NEAR(0.8f * CarPartPictureSize("img/car1_car.png").height, s->GetCarBodyH(), 0.5f);
     EXPECT_NE(nullptr, s->m_cloud1);
     EXPECT_NE(nullptr, s->m_sand1);
     EXPECT_NE(nullptr, s->m_finishFlag);
