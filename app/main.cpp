@@ -5,10 +5,11 @@
 
 int main(int, char**) {
     AppDelegate app;
-    const WindowSize size = WindowSizeFromEnvironment();
+    const std::optional<WindowSize> size = WindowSizeFromEnvironment();
+    if (!size) return cocos2d::CCApplication::kCannotStartStatus;
     cocos2d::CCApplication* application = cocos2d::CCApplication::sharedApplication();
     application->setResourceRootPath("app/native/Resources/");
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(static_cast<float>(size.width),
-                                                         static_cast<float>(size.height));
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(static_cast<float>(size->width),
+                                                         static_cast<float>(size->height));
     return application->run();
 }

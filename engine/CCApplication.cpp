@@ -5,14 +5,13 @@
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
+#include "CCLog.h"
 #include "platform/SDLEventPump.h"
 
 namespace cocos2d {
 
 namespace {
 CCApplication* g_sharedApplication = nullptr;
-// A game that cannot be seen must not run: the player would wait for nothing.
-const int kNoWindowStatus = 1;
 }  // namespace
 
 CCApplication::CCApplication() {
@@ -44,8 +43,16 @@ void CCApplication::setResourceRootPath(const std::string& root) {
 }
 
 int CCApplication::run() {
+    // A game without its pictures, or one that cannot be seen, must not run:
+    // the player would wait for nothing.
+    const CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    if (!files->isResourceRootFolder()) {
+        CCLog("cannot find the game's resources: no folder %s",
+              files->getResourceRootPath().c_str());
+        return kCannotStartStatus;
+    }
     SDLEventPump* pump = SDLEventPump::shared();
-    if (!CCEGLView::sharedOpenGLView()->createWindow()) return kNoWindowStatus;
+    if (!CCEGLView::sharedOpenGLView()->createWindow()) return kCannotStartStatus;
     if (!applicationDidFinishLaunching()) return 0;
     CCDirector* director = CCDirector::sharedDirector();
     unsigned long long lastFrame = SDL_GetTicks64();

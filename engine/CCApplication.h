@@ -35,11 +35,15 @@ class CCApplication {
     // Relative roots are taken relative to the executable's folder.
     void setResourceRootPath(const std::string& root);
 
-    // Opens the window, launches, then loops: drain events (waiting at most
-    // 1 ms for each), and run a frame when more than the frame interval in
-    // whole milliseconds has passed. Never returns after a successful launch:
-    // the window closing, SIGTERM or CCDirector::end() end the process with 0.
-    // Returns 1 at once when the window cannot be opened.
+    // What run() returns, after one line saying why, when the game cannot be
+    // shown: no resource folder, or no window.
+    static constexpr int kCannotStartStatus = 1;
+
+    // Checks that the resource root is a folder, opens the window, launches,
+    // then loops: drain events (waiting at most 1 ms for each), and run a
+    // frame when more than the frame interval in whole milliseconds has
+    // passed. Never returns after a successful launch: the window closing,
+    // SIGTERM or CCDirector::end() end the process with 0.
     int run();
 };
 

@@ -91,7 +91,7 @@ CCBMFontConfiguration* CCBMFontConfiguration::configurationForFile(const char* f
     unsigned long size = 0;
     unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "r", &size);
     if (!data) {
-        CCLog("cannot read bitmap font \"%s\"", path.c_str());
+        if (CCLogFirstReport(path)) CCLog("cannot read bitmap font \"%s\"", path.c_str());
         return nullptr;
     }
     std::string text(reinterpret_cast<char*>(data), size);
@@ -100,7 +100,9 @@ CCBMFontConfiguration* CCBMFontConfiguration::configurationForFile(const char* f
     std::unique_ptr<CCBMFontConfiguration> config(new CCBMFontConfiguration());
     std::string error;
     if (!config->parse(text, &error)) {
-        CCLog("broken bitmap font \"%s\": %s", path.c_str(), error.c_str());
+        if (CCLogFirstReport(path)) {
+            CCLog("broken bitmap font \"%s\": %s", path.c_str(), error.c_str());
+        }
         return nullptr;
     }
     config->m_path = path;

@@ -19,8 +19,8 @@ struct CCBMFontGlyph {
 // and glyphs with kerning.
 class CCBMFontConfiguration {
   public:
-    // Parsed once per resolved path and kept for the process; null (with a
-    // one-line message naming the file) when the file is missing or broken.
+    // Parsed once per resolved path and kept for the process; null when the
+    // file is missing or broken, named in one line the first time only.
     static CCBMFontConfiguration* configurationForFile(const char* fntFile);
 
     // Parses .fnt text; on failure returns false and describes the first fault.

@@ -46,6 +46,11 @@ void CCFileUtils::setResourceRootPath(const std::string& root) {
     if (!m_resourceRoot.empty() && m_resourceRoot.back() != '/') m_resourceRoot += '/';
 }
 
+bool CCFileUtils::isResourceRootFolder() const {
+    struct stat info;
+    return stat(m_resourceRoot.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string CCFileUtils::fullPathForFilename(const char* filename) const {
     if (!filename) return "";
     if (filename[0] == '/') return filename;

@@ -14,6 +14,9 @@ class CCFileUtils {
     // A relative root is taken relative to the executable's folder, so the game
     // finds its resources from any working directory.
     void setResourceRootPath(const std::string& root);
+    // The root as resolved, ending with a separator.
+    const std::string& getResourceRootPath() const { return m_resourceRoot; }
+    bool isResourceRootFolder() const;
 
     // Absolute names are returned unchanged; others are prefixed with the root.
     std::string fullPathForFilename(const char* filename) const;

@@ -37,8 +37,10 @@ CCTexture2D* CCTextureCache::addImage(const char* filename) {
     CCImage image;
     CCTexture2D* texture = new CCTexture2D();
     if (!image.initWithImageFile(path.c_str()) || !texture->initWithImage(&image)) {
-        CCLog("cannot load picture \"%s\" (looked for %s): %s", filename, path.c_str(),
-              image.failureReason().c_str());
+        if (CCLogFirstReport(path)) {
+            CCLog("cannot load picture \"%s\" (looked for %s): %s", filename, path.c_str(),
+                  image.failureReason().c_str());
+        }
         texture->release();
         return nullptr;
     }

@@ -16,7 +16,8 @@ class CCTextureCache : public CCObject {
     static void purgeSharedTextureCache();
 
     // The name is resolved against the resource root. A missing or broken
-    // picture gives null and one line on stderr naming it and the path tried.
+    // picture gives null, and the first time in the process one line on
+    // stderr naming it and the path tried.
     CCTexture2D* addImage(const char* filename);
     void removeAllTextures();
 

@@ -99,7 +99,9 @@ bool SimpleAudioEngine::ensureDevice() {
 
 void SimpleAudioEngine::reportFailure(const std::string& path, const std::string& reason) {
     m_failedFiles.insert(path);
-    cocos2d::CCLog("cannot load sound \"%s\": %s", path.c_str(), reason.c_str());
+    if (cocos2d::CCLogFirstReport(path)) {
+        cocos2d::CCLog("cannot load sound \"%s\": %s", path.c_str(), reason.c_str());
+    }
 }
 
 Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& path) {

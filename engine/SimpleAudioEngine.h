@@ -12,8 +12,8 @@ namespace CocosDenshion {
 
 // Sound effects and one music track on SDL_mixer, WAV or MP3 for both. The
 // audio device opens on first use and closes in end(); every call works again
-// afterwards. A file that cannot be loaded is reported once on stderr, naming
-// it, and then stays silent until end().
+// afterwards. A file that cannot be loaded is named once per process on
+// stderr, and is not tried again until end().
 class SimpleAudioEngine {
   public:
     static SimpleAudioEngine* sharedEngine();

@@ -37,23 +37,51 @@ std::string DisplayDrivers() {
     return drivers;
 }
 
-const char* MissingDisplayNote() {
-    if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) return "";
-    return " (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+// An empty variable is as good as none.
+const char* Setting(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+bool NamesX11(const std::string& drivers) {
+    size_t start = 0;
+    for (;;) {
+        const size_t end = drivers.find(',', start);
+        if (SDL_strcasecmp(drivers.substr(start, end - start).c_str(), "x11") == 0) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
+}
+
+// SDL's own reason names the drivers only; the player is told where to look.
+void ReportNoWindow(const std::string& drivers) {
+    const char* display = Setting("DISPLAY");
+    if (display && NamesX11(drivers)) {
+        CCLog("cannot open the game's window: cannot reach the X display %s (%s)", display,
+              SDL_GetError());
+        return;
+    }
+    const bool noneNamed = !display && !Setting("WAYLAND_DISPLAY");
+    CCLog("cannot open the game's window: %s%s", SDL_GetError(),
+          noneNamed ? " (neither DISPLAY nor WAYLAND_DISPLAY is set)" : "");
 }
 
 bool InitVideo() {
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if (!requested || !*requested) {
-        const std::string drivers = DisplayDrivers();
+    std::string drivers;
+    if (const char* requested = Setting("SDL_VIDEODRIVER")) {
+        drivers = requested;
+    } else {
+        drivers = DisplayDrivers();
         if (drivers.empty()) {
             CCLog("cannot open the game's window: this SDL has no video driver with a display");
             return false;
         }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        // SDL lets the variable, even an empty one, outrank a normal hint,
+        // and when it is empty tries every driver, the headless ones too.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        CCLog("cannot open the game's window: %s%s", SDL_GetError(), MissingDisplayNote());
+        ReportNoWindow(drivers);
         return false;
     }
     return true;

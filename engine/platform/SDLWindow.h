@@ -10,8 +10,9 @@ class SDLWindow {
     static SDLWindow* shared();
 
     // Opens a window of the given size with a GLES 2 context, on a driver
-    // with a display unless SDL_VIDEODRIVER names another. False, after one
-    // line with SDL's reason, when there is none or the context fails.
+    // with a display unless SDL_VIDEODRIVER names another (an empty one names
+    // none). False, after one line with SDL's reason and the X display that
+    // could not be reached, if any, when there is none or the context fails.
     bool open(int width, int height);
     void swap();
 

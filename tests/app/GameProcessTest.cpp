@@ -7,6 +7,8 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,41 +31,89 @@ struct Finished {
     std::string errors;
 };
 
-// Starts the game as a player would, lets it run, then ends it the way the
-// window's close button does (the quit event) and collects how it ended. The
-// video driver is the headless one unless `headless` is false; then no display
-// is there either.
-Finished RunGame(const TempFolder& home, const char* width, const char* height,
-                 bool headless = true) {
+// How the game is started: by default as a player would, headless.
+struct Launch {
+    std::string game = GameExecutable();
+    const char* width = nullptr;  // null: not set
+    const char* height = nullptr;
+    // Null: not set, and then no display either unless `display` names one.
+    const char* videoDriver = "offscreen";
+    const char* display = nullptr;
+};
+
+// Starts the game, lets it run, then ends it the way the window's close
+// button does (the quit event) and collects how it ended.
+Finished RunGame(const TempFolder& home, const Launch& launch) {
     const std::string errors = home.Path() + "/stderr.txt";
     const pid_t child = fork();
     if (child == 0) {
-        setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
-        if (headless) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        } else {
-            for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
-                unsetenv(name);
-            }
+        for (const char* name :
+             {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "WIDTH", "HEIGHT"}) {
+            unsetenv(name);
         }
+        setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (width) setenv("WIDTH", width, 1);
-        if (height) setenv("HEIGHT", height, 1);
+        if (launch.videoDriver) setenv("SDL_VIDEODRIVER", launch.videoDriver, 1);
+        if (launch.display) setenv("DISPLAY", launch.display, 1);
+        if (launch.width) setenv("WIDTH", launch.width, 1);
+        if (launch.height) setenv("HEIGHT", launch.height, 1);
         if (!freopen(errors.c_str(), "w", stderr)) _exit(100);
-        const std::string game = GameExecutable();
-        execl(game.c_str(), game.c_str(), "ignored-argument", static_cast<char*>(nullptr));
+        execl(launch.game.c_str(), launch.game.c_str(), "ignored-argument",
+              static_cast<char*>(nullptr));
         _exit(101);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     int status = 0;
-    const bool stillRunning = waitpid(child, &status, WNOHANG) == 0;
-    kill(child, SIGTERM);
-    if (stillRunning) waitpid(child, &status, 0);
+    bool stillRunning = true;
+    const auto closeAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (stillRunning && std::chrono::steady_clock::now() < closeAt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stillRunning = waitpid(child, &status, WNOHANG) == 0;
+    }
+    if (stillRunning) {
+        kill(child, SIGTERM);
+        waitpid(child, &status, 0);
+    }
     Finished finished;
     finished.endedBeforeClose = !stillRunning;
     finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     finished.errors = ReadFile(errors);
     return finished;
+}
+
+long LineCount(const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+}
+
+void ExpectRanUntilClosed(const Finished& finished) {
+    EXPECT_FALSE(finished.endedBeforeClose) << "the game ended before it was closed";
+    EXPECT_EQ(finished.status, 0);
+    EXPECT_EQ(finished.errors, "") << "every resource loads without complaint";
+}
+
+// Ended by itself with status 1 and one line on why no window opened.
+void ExpectNoWindow(const Finished& finished, const char* reason) {
+    EXPECT_TRUE(finished.endedBeforeClose);
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_EQ(LineCount(finished.errors), 1) << finished.errors;
+    EXPECT_EQ(finished.errors.rfind("ztk: cannot open the game's window: ", 0), 0u)
+        << finished.errors;
+    EXPECT_NE(finished.errors.find(reason), std::string::npos) << finished.errors;
+}
+
+// The game copied to `folder`/bin, with a copy of its resources beside it
+// when `withResources`; returns the copy's path.
+std::string CopyOfTheGame(const TempFolder& folder, bool withResources) {
+    const std::filesystem::path game = GameExecutable();
+    const std::filesystem::path bin = folder.Path() + "/bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(game, bin / "ztk");
+    if (withResources) {
+        std::filesystem::create_directories(bin / "app/native");
+        std::filesystem::copy(game.parent_path() / "app/native/Resources",
+                              bin / "app/native/Resources",
+                              std::filesystem::copy_options::recursive);
+    }
+    return (bin / "ztk").string();
 }
 
 TEST(GameProcess, RunsUntilClosedThenEndsWithZeroAndItsProgressOnDisk) {
@@ -75,11 +125,39 @@ TEST(GameProcess, RunsUntilClosedThenEndsWithZeroAndItsProgressOnDisk) {
         SCOPED_TRACE(testing::Message() << (size.width ? size.width : "-") << " x "
                                         << (size.height ? size.height : "-"));
         TempFolder home;
-        const Finished finished = RunGame(home, size.width, size.height);
-        EXPECT_FALSE(finished.endedBeforeClose) << "the game ended before it was closed";
-        EXPECT_EQ(finished.status, 0);
-        EXPECT_EQ(finished.errors, "") << "every resource loads without complaint";
+        Launch launch;
+        launch.width = size.width;
+        launch.height = size.height;
+        ExpectRanUntilClosed(RunGame(home, launch));
         EXPECT_EQ(ReadFile(home.Path() + "/ztk/data.data").size(), 128u);
+    }
+}
+
+// SDL opens no window wider or taller than 16384 pixels: above that the game
+// says so at once; up to it, and where a size falls back, it runs. The widest
+// window is a strip, quick to draw.
+TEST(GameProcess, ASizeAboveTheLargestWindowEndsAtOnceWithOneLineNamingIt) {
+    const struct {
+        const char* width;
+        const char* height;
+        const char* named;  // null: the game runs
+    } sizes[] = {{"16384", "10", nullptr},
+                 {"-5", "600", nullptr},
+                 {"16385", "600", "WIDTH is 16385"},
+                 {"2147483647", "600", "WIDTH is 2147483647"},
+                 {"800", "99999999999", "HEIGHT is 99999999999"}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        TempFolder home;
+        Launch launch;
+        launch.width = size.width;
+        launch.height = size.height;
+        const Finished finished = RunGame(home, launch);
+        if (size.named) {
+            ExpectNoWindow(finished, size.named);
+        } else {
+            ExpectRanUntilClosed(finished);
+        }
     }
 }
 
@@ -87,20 +165,69 @@ TEST(GameProcess, RunsUntilClosedThenEndsWithZeroAndItsProgressOnDisk) {
 // ends with status 1, its progress untouched.
 TEST(GameProcess, WithoutADisplayEndsAtOnceWithOneLineAndStatusOne) {
     if (access("/dev/dri", F_OK) == 0) GTEST_SKIP() << "this machine may have a console display";
+    const struct {
+        const char* videoDriver;
+        const char* display;
+        const char* reason;
+    } setups[] = {
+        {nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        // An empty driver is no driver, not a licence to fall back to a headless one.
+        {"", nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {nullptr, ":999", "cannot reach the X display :999"},
+        {"x11", ":999", "cannot reach the X display :999"},
+    };
+    for (const auto& setup : setups) {
+        SCOPED_TRACE(testing::Message()
+                     << "SDL_VIDEODRIVER=" << (setup.videoDriver ? setup.videoDriver : "(unset)")
+                     << " DISPLAY=" << (setup.display ? setup.display : ""));
+        TempFolder home;
+        std::vector<int32_t> values = FreshSaveValues();
+        values[1] = 4321;
+        home.Write("ztk/data.data", SaveBytes(values));
+        Launch launch;
+        launch.videoDriver = setup.videoDriver;
+        launch.display = setup.display;
+        ExpectNoWindow(RunGame(home, launch), setup.reason);
+        EXPECT_EQ(home.Read("ztk/data.data"), SaveBytes(values));
+    }
+}
+
+TEST(GameProcess, WithoutItsResourceFolderEndsAtOnceNamingTheFolderItLookedIn) {
     TempFolder home;
-    std::vector<int32_t> values = FreshSaveValues();
-    values[1] = 4321;
-    home.Write("ztk/data.data", SaveBytes(values));
-    const Finished finished = RunGame(home, nullptr, nullptr, false);
+    Launch launch;
+    launch.game = CopyOfTheGame(home, false);
+    const Finished finished = RunGame(home, launch);
     EXPECT_TRUE(finished.endedBeforeClose);
     EXPECT_EQ(finished.status, 1);
-    EXPECT_EQ(std::count(finished.errors.begin(), finished.errors.end(), '\n'), 1)
-        << finished.errors;
-    EXPECT_EQ(finished.errors.rfind("ztk: cannot open the game's window: ", 0), 0u)
-        << finished.errors;
-    EXPECT_NE(finished.errors.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos)
-        << finished.errors;
-    EXPECT_EQ(home.Read("ztk/data.data"), SaveBytes(values));
+    EXPECT_EQ(finished.errors, "ztk: cannot find the game's resources: no folder " + home.Path() +
+                                   "/bin/app/native/Resources/\n");
+}
+
+// The garage asks for its button sheet and its fonts again and again.
+TEST(GameProcess, EachMissingOrBrokenResourceIsNamedOnce) {
+    TempFolder home;
+    Launch launch;
+    launch.game = CopyOfTheGame(home, true);
+    const std::string resources = home.Path() + "/bin/app/native/Resources/";
+    const std::vector<std::string> damaged = {"img/btns.png", "font/Cartoon_ad_yellow_42.fnt",
+                                              "font/Cartoon_ad_grey_42.fnt", "sound/bg.wav"};
+    std::filesystem::remove(resources + damaged[0]);
+    std::filesystem::remove(resources + damaged[1]);
+    std::ofstream(resources + damaged[2]) << "char id=65 x=0\n";
+    std::ofstream(resources + damaged[3]) << "not a sound";
+
+    const Finished finished = RunGame(home, launch);
+    EXPECT_FALSE(finished.endedBeforeClose);
+    EXPECT_EQ(finished.status, 0);
+    EXPECT_EQ(LineCount(finished.errors), static_cast<long>(damaged.size())) << finished.errors;
+    for (const std::string& file : damaged) {
+        const std::string path = resources + file;
+        size_t at = finished.errors.find(path);
+        EXPECT_NE(at, std::string::npos) << file << "\n" << finished.errors;
+        at = finished.errors.find('\n', at);
+        EXPECT_EQ(finished.errors.find(path, at), std::string::npos) << file << "\n"
+                                                                     << finished.errors;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "WindowSize.h"
 
@@ -9,7 +11,7 @@ namespace {
 struct SizeCase {
     const char* width;  // null: not set
     const char* height;
-    int expectedWidth;
+    int expectedWidth;  // 0: refused
     int expectedHeight;
 };
 
@@ -25,7 +27,11 @@ TEST(WindowSize, EnvironmentRules) {
         {"0", "600", 1024, 600},
         {"800", "-1", 1024, 600},
         {"wide", "480", 1024, 600},
-        {"99999999999", "600", 2147483647, 600},
+        {"16384", "16384", 16384, 16384},
+        {"16385", "600", 0, 0},
+        {"600", "99999999999", 0, 0},
+        {"0", " +20000", 0, 0},
+        {"99999999999", nullptr, 1024, 600},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.width ? c.width : "(unset)") << " x "
@@ -40,9 +46,18 @@ TEST(WindowSize, EnvironmentRules) {
         } else {
             unsetenv("HEIGHT");
         }
-        const WindowSize size = WindowSizeFromEnvironment();
-        EXPECT_EQ(size.width, c.expectedWidth);
-        EXPECT_EQ(size.height, c.expectedHeight);
+        testing::internal::CaptureStderr();
+        const std::optional<WindowSize> size = WindowSizeFromEnvironment();
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.expectedWidth == 0) {
+            EXPECT_FALSE(size.has_value());
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            continue;
+        }
+        ASSERT_TRUE(size.has_value());
+        EXPECT_EQ(said, "");
+        EXPECT_EQ(size->width, c.expectedWidth);
+        EXPECT_EQ(size->height, c.expectedHeight);
     }
 }
 

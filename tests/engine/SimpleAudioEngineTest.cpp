@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -223,12 +225,6 @@ TEST_F(SimpleAudioEngineTest, MusicPausedThenStoppedStaysSilentOnResume) {
 }
 
 TEST_F(SimpleAudioEngineTest, UnloadableFileGivesIdZeroAndOneLineNamingIt) {
-    std::string broken = m_folder + "/broken.wav";
-    std::FILE* file = std::fopen(broken.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("not a sound", file);
-    std::fclose(file);
-
     struct Case {
         const char* name;
         std::function<void(const char*)> use;
@@ -240,8 +236,13 @@ TEST_F(SimpleAudioEngineTest, UnloadableFileGivesIdZeroAndOneLineNamingIt) {
         {"preloadBackgroundMusic", [](const char* p) { audio()->preloadBackgroundMusic(p); }},
     };
     for (const Case& c : cases) {
+        // Files of their own: each is named only the first time in the process.
+        const std::string folder = m_folder + "/" + c.name + "/";
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        const std::string broken = folder + "broken.wav";
+        std::ofstream(broken) << "not a sound";
         // A folder is what an empty resource name resolves to.
-        for (const std::string& path : {m_folder + "/missing.wav", broken, m_folder + "/"}) {
+        for (const std::string& path : {folder + "missing.wav", broken, folder}) {
             SCOPED_TRACE(std::string(c.name) + " " + path);
             testing::internal::CaptureStderr();
             c.use(path.c_str());
@@ -257,8 +258,8 @@ TEST_F(SimpleAudioEngineTest, UnloadableFileGivesIdZeroAndOneLineNamingIt) {
             EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
         }
         SimpleAudioEngine::end();
+        std::filesystem::remove_all(folder);
     }
-    std::remove(broken.c_str());
 }
 
 TEST_F(SimpleAudioEngineTest, WorksAgainAfterEndAndOldIdsStayStale) {
