@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,16 +30,14 @@ struct Finished {
     std::string errors;
 };
 
-// Starts the game as a player would, lets it run, then ends it the way the
-// window's close button does (the quit event) and collects how it ended. The
-// video driver is the headless one unless `headless` is false; then no display
-// is there either.
-Finished RunGame(const TempFolder& home, const char* width, const char* height,
-                 bool headless = true) {
-    const std::string errors = home.Path() + "/stderr.txt";
+// Starts the game as a player would, with its own data folder and its stderr
+// going to `errors`. The video driver is the headless one unless `headless` is
+// false; then no display is there either.
+pid_t StartGame(const std::string& dataHome, const std::string& errors, const char* width = nullptr,
+                const char* height = nullptr, bool headless = true) {
     const pid_t child = fork();
     if (child == 0) {
-        setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         if (headless) {
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
         } else {
@@ -54,7 +53,12 @@ Finished RunGame(const TempFolder& home, const char* width, const char* height,
         execl(game.c_str(), game.c_str(), "ignored-argument", static_cast<char*>(nullptr));
         _exit(101);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    return child;
+}
+
+// Ends a started game the way the window's close button does (the quit
+// event) and collects how it ended.
+Finished CloseGame(pid_t child, const std::string& errors) {
     int status = 0;
     const bool stillRunning = waitpid(child, &status, WNOHANG) == 0;
     kill(child, SIGTERM);
@@ -64,6 +68,35 @@ Finished RunGame(const TempFolder& home, const char* width, const char* height,
     finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     finished.errors = ReadFile(errors);
     return finished;
+}
+
+// Starts the game, lets it run, then closes it.
+Finished RunGame(const TempFolder& home, const char* width, const char* height,
+                 bool headless = true) {
+    const std::string errors = home.Path() + "/stderr.txt";
+    const pid_t child = StartGame(home.Path(), errors, width, height, headless);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    return CloseGame(child, errors);
+}
+
+// The exit status of a started game that is to end by itself; -1 when it has
+// not ended within a few seconds (it is then killed).
+int ExitStatusOf(pid_t child) {
+    int status = 0;
+    for (int waited = 0; waited < 500; ++waited) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1;
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 TEST(GameProcess, RunsUntilClosedThenEndsWithZeroAndItsProgressOnDisk) {
@@ -101,6 +134,53 @@ TEST(GameProcess, WithoutADisplayEndsAtOnceWithOneLineAndStatusOne) {
     EXPECT_NE(finished.errors.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos)
         << finished.errors;
     EXPECT_EQ(home.Read("ztk/data.data"), SaveBytes(values));
+}
+
+// A second copy on the same data folder leaves at once with one line, before
+// it reads or writes the progress; the first plays on, and the lock ends with
+// it, so the next copy plays again.
+TEST(GameProcess, ASecondCopyOnTheSameDataFolderEndsWithOneLineAndLeavesTheSaveAlone) {
+    TempFolder home;
+    std::vector<int32_t> values = FreshSaveValues();
+    values[1] = 4321;
+    home.Write("ztk/data.data", SaveBytes(values));
+    const std::string save = home.Path() + "/ztk/data.data";
+    const ino_t written = InodeOf(save);
+    const std::string firstErrors = home.Path() + "/first.txt";
+    const pid_t first = StartGame(home.Path(), firstErrors);
+    // Once the first copy has replaced the save it holds the lock; stopped, it
+    // cannot touch the save while the second copy runs.
+    for (int waited = 0; waited < 500 && InodeOf(save) == written; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(first, SIGSTOP);
+    struct stat before = {};
+    EXPECT_EQ(stat(save.c_str(), &before), 0);
+    EXPECT_NE(before.st_ino, written) << "the first copy has not started";
+    const std::string bytes = ReadFile(save);
+    EXPECT_EQ(SaveValueAt(bytes, 4), 4321);
+
+    const std::string secondErrors = home.Path() + "/second.txt";
+    EXPECT_EQ(ExitStatusOf(StartGame(home.Path(), secondErrors)), 1);
+    EXPECT_EQ(ReadFile(secondErrors),
+              "ztk: another copy of the game is using " + home.Path() + "/ztk/\n");
+    struct stat after = {};
+    EXPECT_EQ(stat(save.c_str(), &after), 0);
+    EXPECT_EQ(ReadFile(save), bytes);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the save was replaced";
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << "the save was written";
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << "the save was written";
+
+    kill(first, SIGCONT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const Finished firstEnd = CloseGame(first, firstErrors);
+    EXPECT_FALSE(firstEnd.endedBeforeClose) << "the first copy ended before it was closed";
+    EXPECT_EQ(firstEnd.status, 0);
+    EXPECT_EQ(firstEnd.errors, "");
+    EXPECT_EQ(SaveValueAt(ReadFile(save), 4), 4321);
+    const Finished next = RunGame(home, nullptr, nullptr);
+    EXPECT_FALSE(next.endedBeforeClose) << next.errors;
+    EXPECT_EQ(next.status, 0);
 }
 
 }  // namespace
