@@ -1,9 +1,14 @@
 #include "AppDelegate.h"
 #include "CCApplication.h"
 #include "CCEGLView.h"
+#include "CCFileUtils.h"
+#include "InstanceLock.h"
 #include "WindowSize.h"
 
 int main(int, char**) {
+    // Taken before the hub reads the save: a second copy leaves it alone.
+    const InstanceLock lock(cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath());
+    if (lock.HeldByAnotherCopy()) return cocos2d::CCApplication::kCannotStartStatus;
     AppDelegate app;
     const std::optional<WindowSize> size = WindowSizeFromEnvironment();
     if (!size) return cocos2d::CCApplication::kCannotStartStatus;

@@ -1,10 +1,17 @@
 #include "CCFileUtils.h"
 
 #include <SDL.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+
+#include "CCLog.h"
 
 namespace cocos2d {
 
@@ -21,6 +28,44 @@ std::string executableFolder() {
     std::string folder = base;
     SDL_free(base);
     return folder;
+}
+
+// A folder named by the environment or the account counts only when it is an
+// absolute path: a relative one would move with the working directory.
+bool isUsableFolder(const char* folder) {
+    return folder && folder[0] == '/';
+}
+
+// The game's folder in the user's data folder, ending with a separator; empty
+// when no data folder is known.
+std::string gameFolder() {
+    std::string folder;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (isUsableFolder(dataHome)) {
+        folder = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!isUsableFolder(home)) {
+            const passwd* account = getpwuid(getuid());
+            home = account ? account->pw_dir : nullptr;
+        }
+        if (!isUsableFolder(home)) return "";
+        folder = std::string(home) + "/.local/share";
+    }
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder + "/ztk/";
+}
+
+// Makes `folder` (which ends with a separator) and its missing parents; the
+// errno of the failure, or 0 once it is there as a folder.
+int makeFolders(const std::string& folder) {
+    for (size_t end = folder.find('/', 1); end != std::string::npos;
+         end = folder.find('/', end + 1)) {
+        if (mkdir(folder.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    }
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0) return errno;
+    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
 }  // namespace
@@ -81,11 +126,22 @@ unsigned char* CCFileUtils::getFileData(const char* path, const char* mode,
 }
 
 std::string CCFileUtils::getWritablePath() const {
-    char* pref = SDL_GetPrefPath("", "ztk");
-    if (!pref) return "";
-    std::string path = pref;
-    SDL_free(pref);
-    return path;
+    const std::string folder = gameFolder();
+    if (folder.empty()) {
+        if (CCLogFirstReport("the user's data folder")) {
+            CCLog(
+                "progress will not be saved: no data folder, as neither XDG_DATA_HOME nor HOME "
+                "is an absolute path and the account has no home folder");
+        }
+        return "";
+    }
+    const int error = makeFolders(folder);
+    if (error == 0) return folder;
+    if (CCLogFirstReport(folder)) {
+        CCLog("progress will not be saved: cannot make the data folder %s: %s", folder.c_str(),
+              std::strerror(error));
+    }
+    return "";
 }
 
 }  // namespace cocos2d

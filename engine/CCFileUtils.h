@@ -25,8 +25,11 @@ class CCFileUtils {
     // size of 0 when the file cannot be read.
     unsigned char* getFileData(const char* path, const char* mode, unsigned long* size) const;
 
-    // The game's folder in the user's data folder (follows XDG_DATA_HOME),
-    // created when missing; ends with a separator. Empty when none can be had.
+    // The game's folder "ztk/" in the user's data folder, created with its
+    // parents when missing; ends with a separator. The data folder is
+    // XDG_DATA_HOME, else HOME's .local/share, else the account's; an empty or
+    // relative value counts as unset. Empty when no folder can be found or
+    // made, which is said once per folder in one line.
     std::string getWritablePath() const;
 
   private:

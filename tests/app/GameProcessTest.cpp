@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,17 +42,16 @@ struct Launch {
     const char* display = nullptr;
 };
 
-// Starts the game, lets it run, then ends it the way the window's close
-// button does (the quit event) and collects how it ended.
-Finished RunGame(const TempFolder& home, const Launch& launch) {
-    const std::string errors = home.Path() + "/stderr.txt";
+// Starts the game with its own data folder and its stderr going to `errors`.
+pid_t StartGame(const std::string& dataHome, const std::string& errors,
+                const Launch& launch = Launch()) {
     const pid_t child = fork();
     if (child == 0) {
         for (const char* name :
              {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "WIDTH", "HEIGHT"}) {
             unsetenv(name);
         }
-        setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (launch.videoDriver) setenv("SDL_VIDEODRIVER", launch.videoDriver, 1);
         if (launch.display) setenv("DISPLAY", launch.display, 1);
@@ -62,6 +62,12 @@ Finished RunGame(const TempFolder& home, const Launch& launch) {
               static_cast<char*>(nullptr));
         _exit(101);
     }
+    return child;
+}
+
+// Lets a started game run, then ends it the way the window's close button
+// does (the quit event) and collects how it ended.
+Finished CloseGame(pid_t child, const std::string& errors) {
     int status = 0;
     bool stillRunning = true;
     const auto closeAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
@@ -78,6 +84,31 @@ Finished RunGame(const TempFolder& home, const Launch& launch) {
     finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     finished.errors = ReadFile(errors);
     return finished;
+}
+
+Finished RunGame(const TempFolder& home, const Launch& launch = Launch()) {
+    const std::string errors = home.Path() + "/stderr.txt";
+    return CloseGame(StartGame(home.Path(), errors, launch), errors);
+}
+
+// The exit status of a started game that is to end by itself; -1 when it has
+// not ended within a few seconds (it is then killed).
+int ExitStatusOf(pid_t child) {
+    int status = 0;
+    for (int waited = 0; waited < 500; ++waited) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1;
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 long LineCount(const std::string& text) {
@@ -228,6 +259,52 @@ TEST(GameProcess, EachMissingOrBrokenResourceIsNamedOnce) {
         EXPECT_EQ(finished.errors.find(path, at), std::string::npos) << file << "\n"
                                                                      << finished.errors;
     }
+}
+
+// A second copy on the same data folder leaves at once with one line, before
+// it reads or writes the progress; the first plays on, and the lock ends with
+// it, so the next copy plays again.
+TEST(GameProcess, ASecondCopyOnTheSameDataFolderEndsWithOneLineAndLeavesTheSaveAlone) {
+    TempFolder home;
+    std::vector<int32_t> values = FreshSaveValues();
+    values[1] = 4321;
+    home.Write("ztk/data.data", SaveBytes(values));
+    const std::string save = home.Path() + "/ztk/data.data";
+    const ino_t written = InodeOf(save);
+    const std::string firstErrors = home.Path() + "/first.txt";
+    const pid_t first = StartGame(home.Path(), firstErrors);
+    // Once the first copy has replaced the save it holds the lock; stopped, it
+    // cannot touch the save while the second copy runs.
+    for (int waited = 0; waited < 500 && InodeOf(save) == written; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(first, SIGSTOP);
+    struct stat before = {};
+    EXPECT_EQ(stat(save.c_str(), &before), 0);
+    EXPECT_NE(before.st_ino, written) << "the first copy has not started";
+    const std::string bytes = ReadFile(save);
+    EXPECT_EQ(SaveValueAt(bytes, 4), 4321);
+
+    const std::string secondErrors = home.Path() + "/second.txt";
+    EXPECT_EQ(ExitStatusOf(StartGame(home.Path(), secondErrors)), 1);
+    EXPECT_EQ(ReadFile(secondErrors),
+              "ztk: another copy of the game is using " + home.Path() + "/ztk/\n");
+    struct stat after = {};
+    EXPECT_EQ(stat(save.c_str(), &after), 0);
+    EXPECT_EQ(ReadFile(save), bytes);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the save was replaced";
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << "the save was written";
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << "the save was written";
+
+    kill(first, SIGCONT);
+    const Finished firstEnd = CloseGame(first, firstErrors);
+    EXPECT_FALSE(firstEnd.endedBeforeClose) << "the first copy ended before it was closed";
+    EXPECT_EQ(firstEnd.status, 0);
+    EXPECT_EQ(firstEnd.errors, "");
+    EXPECT_EQ(SaveValueAt(ReadFile(save), 4), 4321);
+    const Finished next = RunGame(home);
+    EXPECT_FALSE(next.endedBeforeClose) << next.errors;
+    EXPECT_EQ(next.status, 0);
 }
 
 }  // namespace

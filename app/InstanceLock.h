@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// Keeps a second copy of the game off a data folder that a first copy uses,
+// so that neither overwrites the other's progress: an advisory lock on a file
+// in the folder, held while this object lives, and in any case until the
+// process ends (the game's ends without destructors).
+class InstanceLock {
+  public:
+    // Locks the file "instance.lock" in `folder` (which ends with a
+    // separator). With no folder there is nothing to protect and nothing is
+    // locked. When another process holds the lock, one line names the folder.
+    // When the lock file cannot be opened or locked otherwise, one line says
+    // so and the game plays on unguarded.
+    explicit InstanceLock(const std::string& folder);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // True when another copy of the game holds the folder: this one must
+    // neither read nor write there.
+    bool HeldByAnotherCopy() const { return m_heldByAnotherCopy; }
+
+  private:
+    int m_fd;
+    bool m_heldByAnotherCopy;
+};
