@@ -171,7 +171,7 @@ void ZTKSettings::ReadParams() {
         // Saving over it would lose the progress it holds.
         m_isUnreadable = true;
         cocos2d::CCLog(
-            "\"%s\" cannot be read (%s); the game starts with fresh progress and leaves that "
+            "\"%s\" cannot be read (%s); the game plays on with fresh progress and leaves that "
             "file as it is",
             m_filePath.c_str(), std::strerror(read.error));
         return;

@@ -86,9 +86,9 @@ class ZTKSettings {
     bool m_isLoaded;
     bool m_isSaving;
     ProgressFile m_file;
-    int m_heldSaves;
-    bool m_isSavePending;
-    bool m_isUnreadable;
-    bool m_isSaveFailing;
+    int m_heldSaves;       // OneWrite guards alive
+    bool m_isSavePending;  // a save they held back
+    bool m_isUnreadable;   // the file exists but could not be read
+    bool m_isSaveFailing;  // the last save failed
     bool m_isSizeReported;
 };
