@@ -38,7 +38,9 @@ BENCHMARK(GenerateLandscape)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// One rewrite of the save file, as every fifth frame of a run does.
+// One save of changed progress: the file rewritten, flushed to the disk and
+// renamed into place, its folder flushed. The scratch folder is on the disk
+// of /tmp.
 void SaveProgress(benchmark::State& state) {
     UseScratchDataFolder();
     ZTKSettings store;
@@ -47,6 +49,19 @@ void SaveProgress(benchmark::State& state) {
     for (auto _ : state) store.SetMoneyCount(++money);
 }
 BENCHMARK(SaveProgress)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A save of what the file holds already, as most of a run's saves of its
+// coins are: the file is only looked at.
+void SaveUnchangedProgress(benchmark::State& state) {
+    UseScratchDataFolder();
+    ZTKSettings store;
+    store.Refresh();
+    for (auto _ : state) store.SetMoneyCount(7);
+}
+BENCHMARK(SaveUnchangedProgress)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

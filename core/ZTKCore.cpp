@@ -378,6 +378,9 @@ void ZTKCore::PurchaseProcessViaGameCoins(int type, int level) {
     // Something without a price is not for sale; paying -1 would add a coin.
     if (cost < 0) return;
     m_money -= cost;
+    // Paid and bought in one write: a kill in between would take the coins
+    // and give nothing.
+    ZTKSettings::OneWrite oneWrite(*m_settings);
     m_settings->SetMoneyCount(m_money);
     switch (type) {
         case ZTKPurchaseCar:

@@ -1,13 +1,8 @@
 #include "ZTKSettings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cctype>
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <cstring>
 
 #include "CCFileUtils.h"
 #include "CCLog.h"
@@ -127,67 +122,35 @@ int32_t Checked(const StoredKey& stored, int32_t value, const std::string& path)
     return stored.fresh;
 }
 
-bool WriteAll(int fd, const unsigned char* data, size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0) return false;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-const char kTemporarySuffix[] = ".XXXXXX";
-const size_t kTemporaryLetters = sizeof kTemporarySuffix - 2;
-
-// A name that mkstemp makes for the target: its name, a dot, six letters or digits.
-bool IsTemporaryName(const std::string& name, const std::string& targetName) {
-    if (name.size() != targetName.size() + 1 + kTemporaryLetters) return false;
-    if (name.compare(0, targetName.size(), targetName) != 0 || name[targetName.size()] != '.') {
-        return false;
-    }
-    for (size_t i = targetName.size() + 1; i < name.size(); ++i) {
-        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-    }
-    return true;
-}
-
-// A save killed between writing and renaming leaves its temporary file behind.
-void RemoveLeftoverTemporaryFiles(const std::string& target) {
-    namespace fs = std::filesystem;
-    const fs::path targetPath(target);
-    const std::string targetName = targetPath.filename().string();
-    std::error_code error;
-    for (fs::directory_iterator entry(targetPath.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code ignored;
-        if (IsTemporaryName(entry->path().filename().string(), targetName) &&
-            entry->symlink_status(ignored).type() == fs::file_type::regular) {
-            fs::remove(entry->path(), ignored);
-        }
-    }
-}
-
-// Writes the bytes to a new file beside the target and renames it over the
-// target, so a crash at any moment leaves the old or the new file whole.
-bool ReplaceFile(const std::string& target, const unsigned char* data, size_t size) {
-    std::string temporary = target + kTemporarySuffix;
-    int fd = ::mkstemp(&temporary[0]);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, data, size);
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+// Without a data folder the progress lives in memory only; never fall back
+// to the working directory.
+std::string SaveFilePath() {
+    const std::string folder = cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath();
+    return folder.empty() ? folder : folder + kFileName;
 }
 
 }  // namespace
 
-ZTKSettings::ZTKSettings() : m_isLoaded(false), m_isSaving(false) {
-    // Without a data folder the progress lives in memory only; never fall
-    // back to the working directory.
-    std::string folder = cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath();
-    if (!folder.empty()) m_filePath = folder + kFileName;
+ZTKSettings::OneWrite::OneWrite(ZTKSettings& store) : m_store(store) {
+    ++m_store.m_heldSaves;
+}
+
+ZTKSettings::OneWrite::~OneWrite() {
+    if (--m_store.m_heldSaves > 0 || !m_store.m_isSavePending) return;
+    m_store.m_isSavePending = false;
+    m_store.SaveToFile();
+}
+
+ZTKSettings::ZTKSettings()
+    : m_filePath(SaveFilePath()),
+      m_isLoaded(false),
+      m_isSaving(false),
+      m_file(m_filePath),
+      m_heldSaves(0),
+      m_isSavePending(false),
+      m_isUnreadable(false),
+      m_isSaveFailing(false),
+      m_isSizeReported(false) {
     for (const StoredKey& stored : kFileKeys) m_values[stored.key] = stored.fresh;
 }
 
@@ -196,21 +159,33 @@ ZTKSettings::~ZTKSettings() {
 }
 
 void ZTKSettings::ReadParams() {
-    if (m_isLoaded || m_filePath.empty()) return;
-    std::FILE* file = std::fopen(m_filePath.c_str(), "rb");
-    if (!file) {
-        SaveToFile();
-        file = std::fopen(m_filePath.c_str(), "rb");
-        if (!file) return;
-    }
+    if (m_isLoaded || m_isUnreadable || m_filePath.empty()) return;
     unsigned char bytes[kFileSize];
-    const size_t size = std::fread(bytes, 1, kFileSize, file);
-    std::fclose(file);
+    ProgressFile::ReadResult read = m_file.Read(bytes, kFileSize);
+    if (read.error == ENOENT) {
+        SaveToFile();
+        read = m_file.Read(bytes, kFileSize);
+        if (read.error == ENOENT) return;
+    }
+    if (read.error != 0) {
+        // Saving over it would lose the progress it holds.
+        m_isUnreadable = true;
+        cocos2d::CCLog(
+            "\"%s\" cannot be read (%s); the game plays on with fresh progress and leaves that "
+            "file as it is",
+            m_filePath.c_str(), std::strerror(read.error));
+        return;
+    }
+    if (read.fileSize != static_cast<off_t>(kFileSize) && !m_isSizeReported) {
+        m_isSizeReported = true;
+        cocos2d::CCLog("\"%s\" is %lld bytes long, not %zu; its values are read from its start",
+                       m_filePath.c_str(), static_cast<long long>(read.fileSize), kFileSize);
+    }
     // The format mark is not checked. A short file gives only the values whose
     // four bytes are all there; the others keep what they held.
     for (int i = 1; i < kValueCount; ++i) {
         const size_t offset = static_cast<size_t>(i) * 4;
-        if (offset + 4 > size) break;
+        if (offset + 4 > read.bytesRead) break;
         const StoredKey& stored = kFileKeys[i - 1];
         m_values[stored.key] = Checked(stored, TakeValue(bytes + offset), m_filePath);
     }
@@ -218,17 +193,38 @@ void ZTKSettings::ReadParams() {
 }
 
 void ZTKSettings::SaveToFile() {
-    if (m_isSaving || m_filePath.empty()) return;
+    if (m_isSaving || m_isUnreadable || m_filePath.empty()) return;
+    if (const int refused = ProgressFile::AtStep(ProgressFile::Step::Save)) {
+        ReportSaveResult(refused);
+        return;
+    }
+    if (m_heldSaves > 0) {
+        m_isSavePending = true;
+        return;
+    }
     m_isSaving = true;
     unsigned char bytes[kFileSize];
     PutValue(bytes, kFormatMark);
     for (int i = 1; i < kValueCount; ++i) PutValue(bytes + 4 * i, m_values[kFileKeys[i - 1].key]);
-    ReplaceFile(m_filePath, bytes, kFileSize);
+    const int error = m_file.Replace(std::string(reinterpret_cast<char*>(bytes), kFileSize));
     m_isSaving = false;
+    ReportSaveResult(error);
+}
+
+// Saving is tried again on every change, so a run of failures is told once.
+void ZTKSettings::ReportSaveResult(int error) {
+    if (error != 0 && !m_isSaveFailing) {
+        cocos2d::CCLog(
+            "\"%s\" cannot be saved (%s); the progress is kept in memory and saved when it can be",
+            m_filePath.c_str(), std::strerror(error));
+    } else if (error == 0 && m_isSaveFailing) {
+        cocos2d::CCLog("\"%s\" is saved again", m_filePath.c_str());
+    }
+    m_isSaveFailing = error != 0;
 }
 
 void ZTKSettings::Refresh() {
-    if (!m_filePath.empty()) RemoveLeftoverTemporaryFiles(m_filePath);
+    if (!m_filePath.empty()) m_file.RemoveLeftoverTemporaryFiles();
     ReadParams();
     SaveToFile();
     m_isLoaded = false;

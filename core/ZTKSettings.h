@@ -4,10 +4,36 @@
 #include <map>
 #include <string>
 
+#include "ProgressFile.h"
+
 // The player's progress, kept as numbered values and mirrored whole in the
-// 128-byte file "data.data" on every change.
+// 128-byte file "data.data" on every change. Whatever goes wrong with the file
+// is told in one line naming it, and the game plays on:
+// - a file that exists but cannot be read is never written over by this store
+//   (mended permissions bring its progress back); the store keeps its values
+//   in memory;
+// - a file of another size than 128 bytes is read from its start as far as it
+//   goes;
+// - a failed save is told once, and so is the first save that works after it;
+//   every change tries again.
+// A save of the bytes the file already holds from this store does not touch
+// the disk.
 class ZTKSettings {
   public:
+    // Holds back the saves of the changes made while it lives and saves them
+    // once at its end, so that all that one player action changes reaches the
+    // file in one write.
+    class OneWrite {
+      public:
+        explicit OneWrite(ZTKSettings& store);
+        ~OneWrite();
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+
+      private:
+        ZTKSettings& m_store;
+    };
+
     ZTKSettings();
     ~ZTKSettings();
     ZTKSettings(const ZTKSettings&) = delete;
@@ -53,9 +79,16 @@ class ZTKSettings {
     void SetValue(int key, int32_t value);
     bool HasBit(int key, int bit);
     void AddBit(int key, int bit);
+    void ReportSaveResult(int error);
 
     std::string m_filePath;
     std::map<int, int32_t> m_values;
     bool m_isLoaded;
     bool m_isSaving;
+    ProgressFile m_file;
+    int m_heldSaves;       // OneWrite guards alive
+    bool m_isSavePending;  // a save they held back
+    bool m_isUnreadable;   // the file exists but could not be read
+    bool m_isSaveFailing;  // the last save failed
+    bool m_isSizeReported;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -51,6 +53,22 @@ class SaveFolderTest : public ::testing::Test {
     int32_t SavedValueAt(size_t offset) const { return SaveValueAt(SavedBytes(), offset); }
     void WriteSave(const std::string& bytes) const {
         std::ofstream(SavePath(), std::ios::binary) << bytes;
+    }
+    void EmptyTheFolder() const {
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+    }
+    // The names in the data folder, in the order the folder lists them.
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        DIR* dir = opendir(m_folder.c_str());
+        if (!dir) return names;
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        closedir(dir);
+        return names;
     }
 
     TempFolder m_home;

@@ -5,8 +5,10 @@
 
 #include "CCFileUtils.h"
 #include "CCGeometry.h"
+#include "ChildProcess.h"
 #include "LandscapeManager.h"
 #include "SaveFile.h"
+#include "StepHook.h"
 #include "ZTKCore.h"
 
 namespace {
@@ -104,6 +106,52 @@ TEST_F(ZTKCoreStoreTest, BuyingAnUpgradeConcernsTheCurrentCarOnly) {
     hub.SetNumberOfCar(1);
     EXPECT_EQ(hub.GetUpdEngineLevel(), 1);
     EXPECT_FALSE(hub.GetIsOpened(6, 2));
+}
+
+// The game killed at any step of a purchase, from the first store call to the
+// last step of the file's replacement: the file holds what it held before or
+// all of the purchase, the coins paid with what they bought.
+TEST_F(ZTKCoreStoreTest, PurchaseKilledAtAnyStepLeavesTheOldOrTheNewProgress) {
+    const int kKilled = 42;
+    const struct {
+        const char* name;
+        int car, money, type, level;
+    } purchases[] = {
+        {"a car", ZTKCarJeep, 60000, ZTKPurchaseCar, 2},
+        {"an upgrade level", ZTKCarGhostRider, 2500, ZTKPurchaseEngine, 2},
+        {"a world, which is never sold", ZTKCarJeep, 300000, ZTKPurchaseWorld, 2},
+    };
+    for (const auto& p : purchases) {
+        SCOPED_TRACE(p.name);
+        HubWithMoney(p.money).SetNumberOfCar(p.car);
+        const std::string before = SavedBytes();
+        m_hub->PurchaseProcessViaGameCoins(p.type, p.level);
+        const std::string after = SavedBytes();
+        m_hub.reset();
+        EXPECT_EQ(before != after, p.type != ZTKPurchaseWorld);
+
+        for (int killAt = 0;; ++killAt) {
+            WriteSave(before);
+            const ChildOutcome outcome = RunInChild([&]() -> int {
+                ZTKCore hub;
+                hub.SetNumberOfCar(p.car);
+                int step = 0;
+                ScopedStepHook hook([&](ProgressFile::Step) {
+                    if (step++ == killAt) _exit(kKilled);
+                    return 0;
+                });
+                hub.PurchaseProcessViaGameCoins(p.type, p.level);
+                _exit(0);  // ends the child as the kill would, without a save at the end
+            });
+            const std::string bytes = SavedBytes();
+            EXPECT_TRUE(bytes == before || bytes == after) << "killed at step " << killAt;
+            if (outcome.exitStatus != kKilled) {
+                EXPECT_EQ(outcome.exitStatus, 0);
+                EXPECT_EQ(bytes, after);
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(ZTKCoreStoreTest, PurchasesThatDoNothing) {

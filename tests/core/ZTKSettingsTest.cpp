@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -23,19 +22,7 @@
 
 namespace {
 
-class ZTKSettingsTest : public SaveFolderTest {
-  protected:
-    std::vector<std::string> FolderEntries() const {
-        std::vector<std::string> names;
-        DIR* dir = opendir(m_folder.c_str());
-        while (dirent* entry = readdir(dir)) {
-            std::string name = entry->d_name;
-            if (name != "." && name != "..") names.push_back(name);
-        }
-        closedir(dir);
-        return names;
-    }
-};
+using ZTKSettingsTest = SaveFolderTest;
 
 TEST_F(ZTKSettingsTest, FreshStartWritesTheDefaults) {
     ZTKSettings store;
