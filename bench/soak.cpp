@@ -5,8 +5,11 @@
 // prints the frames, the runs started, the lines the game wrote to stderr and
 // the resident memory. Run by hand, best in the sanitized build:
 //   build-sanitize/bench_soak [frames, default 200000] [seed, default 1]
-// The game's stderr goes to the file named at the start, where a sanitizer
-// report, a leak report at exit included, lands too.
+// SIGINT or SIGTERM ends it after the frame under way, with its last figures
+// and status 0. The game's stderr goes to the file named at the start, where
+// a sanitizer report, a leak report at exit included, lands too.
+#include <SDL_events.h>
+#include <SDL_quit.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -156,12 +159,17 @@ int main(int argc, char** argv) {
     Player player(seed);
     for (long frame = 1; frame <= frames; ++frame) {
         player.PlayFrame();
-        if (frame % kReportEvery == 0 || frame == frames) {
+        // SDL turns SIGINT and SIGTERM into a quit event, which only a pump
+        // brings into its queue.
+        const bool stopped = SDL_QuitRequested();
+        if (stopped) std::printf("soak: stopped by a signal\n");
+        if (stopped || frame % kReportEvery == 0 || frame == frames) {
             std::fflush(stderr);
             std::printf("frames %ld  runs %ld  errors %ld  rss %ld kB\n", frame, player.Runs(),
                         LinesIn(errors), ResidentKilobytes());
             std::fflush(stdout);
         }
+        if (stopped) break;
     }
     return 0;
 }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "CCFileUtils.h"
+#include "CCLog.h"
 
 namespace {
 
@@ -83,6 +86,14 @@ class TerrainText {
     TerrainText(const unsigned char* data, unsigned long size)
         : m_text(reinterpret_cast<const char*>(data), data ? size : 0) {}
 
+    // True when only white space is left; else the next thing read starts at
+    // Position().
+    bool AtEnd() {
+        SkipSpace();
+        return m_pos >= m_text.size();
+    }
+    size_t Position() const { return m_pos; }
+
     bool ReadInt(int& value) {
         SkipSpace();
         size_t pos = m_pos;
@@ -113,7 +124,22 @@ class TerrainText {
         return true;
     }
 
+    // The text from `start` to the line's end, at most kExcerptLength bytes,
+    // with every byte that is no printable ASCII shown as '?': it goes to a
+    // terminal.
+    std::string Excerpt(size_t start) const {
+        std::string excerpt;
+        for (size_t i = start; i < m_text.size() && excerpt.size() < kExcerptLength; ++i) {
+            const char c = m_text[i];
+            if (c == '\n' || c == '\r') break;
+            excerpt += c >= ' ' && c <= '~' ? c : '?';
+        }
+        return excerpt;
+    }
+
   private:
+    static constexpr size_t kExcerptLength = 24;
+
     void SkipSpace() {
         while (m_pos < m_text.size() && IsSpace(m_text[m_pos])) ++m_pos;
     }
@@ -124,6 +150,68 @@ class TerrainText {
     std::string m_text;
     size_t m_pos = 0;
 };
+
+// Where the reading of the entries ended before the end of the text: the
+// entry, counting from 1 (0 when the text was read to its end), the text
+// there and why.
+struct ReadingStop {
+    int entry = 0;
+    std::string found;
+    std::string why;
+};
+
+std::string WholePixels(double pixels) {
+    return std::to_string(static_cast<long long>(pixels)) + " px";
+}
+
+// Appends the entries of the text to `points`, moving x along; skips an
+// entry whose separator is no comma.
+ReadingStop ReadEntries(TerrainText& text, std::vector<b2Vec2>& points, float& x) {
+    double travelled = 0.0;
+    for (int entry = 1; !text.AtEnd(); ++entry) {
+        const size_t start = text.Position();
+        int dx = 0;
+        int y = 0;
+        char separator = 0;
+        if (!(text.ReadInt(dx) && text.ReadSeparator(separator) && text.ReadInt(y))) {
+            return {entry, text.Excerpt(start),
+                    text.AtEnd() ? "cut short by the end of the file"
+                                 : "not a whole step, a comma and a whole height"};
+        }
+        if (separator != ',') continue;
+        travelled += std::fabs(static_cast<double>(dx));
+        if (travelled > kLongestTravel) {
+            return {entry, text.Excerpt(start),
+                    "the steps go beyond " + WholePixels(kLongestTravel) + " of track"};
+        }
+        if (std::fabs(static_cast<double>(y)) > kHighestHeight) {
+            return {entry, text.Excerpt(start), "a height beyond " + WholePixels(kHighestHeight)};
+        }
+        x = x + dx;
+        points.push_back(b2Vec2(x, static_cast<float>(y)));
+    }
+    return {};
+}
+
+// What the file's path points at, when it gave no bytes.
+const char* WhyNothingWasRead(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    if (type == fs::file_type::not_found) return "missing";
+    if (type == fs::file_type::directory) return "a folder";
+    if (type == fs::file_type::regular && fs::file_size(path, error) == 0 && !error) {
+        return "empty";
+    }
+    return "unreadable";
+}
+
+// The terrain is read before every run; a fault of its file is told once.
+void TellOnce(const std::string& path, const std::string& what) {
+    if (!cocos2d::CCLogFirstReport(path)) return;
+    cocos2d::CCLog("terrain file \"%s\" (looked for %s): %s", kTerrainFile, path.c_str(),
+                   what.c_str());
+}
 
 // Appends flat ground after the profile's last x until it is past `until`.
 void AppendFlatGround(std::vector<b2Vec2>& points, float x, float until) {
@@ -153,21 +241,20 @@ void LandscapeManager::ReadLandscapeFromFile(float length) {
     std::string path = files->fullPathForFilename(kTerrainFile);
     unsigned long size = 0;
     unsigned char* data = files->getFileData(path.c_str(), "r", &size);
+    const bool gotBytes = data != nullptr;
     TerrainText text(data, size);
     delete[] data;
 
     std::vector<b2Vec2> controlPoints;
     float x = 0.0f;
-    int dx = 0;
-    int y = 0;
-    char separator = 0;
-    double travelled = 0.0;
-    while (text.ReadInt(dx) && text.ReadSeparator(separator) && text.ReadInt(y)) {
-        if (separator != ',') continue;
-        travelled += std::fabs(static_cast<double>(dx));
-        if (travelled > kLongestTravel || std::fabs(static_cast<double>(y)) > kHighestHeight) break;
-        x = x + dx;
-        controlPoints.push_back(b2Vec2(x, static_cast<float>(y)));
+    const ReadingStop stop = ReadEntries(text, controlPoints, x);
+    if (!gotBytes) {
+        TellOnce(path, std::string(WhyNothingWasRead(path)) + "; the track is flat ground");
+    } else if (stop.entry > 0) {
+        TellOnce(path, "reading stopped at entry " + std::to_string(stop.entry) + ", \"" +
+                           stop.found + "\": " + stop.why + "; the track is flat from there on");
+    } else if (controlPoints.empty()) {
+        TellOnce(path, "no entry; the track is flat ground");
     }
     AppendFlatGround(controlPoints, x, length);
     CalculateLandscape(controlPoints);

@@ -12,6 +12,10 @@ class LandscapeManager {
     ~LandscapeManager();
 
     void ClearLandscape();
+    // Reads "landscape/landscape.file", extends it with flat ground to the
+    // length and smooths it. A file that is missing, empty or unreadable, holds
+    // no entry, or whose reading stops before its end is named in one line,
+    // once per process; the profile is then made of the entries read.
     void ReadLandscapeFromFile(float length);
     void CalculateLandscape(std::vector<b2Vec2>& controlPoints);
     void GenerateManualLandscape(float length);

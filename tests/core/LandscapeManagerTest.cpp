@@ -1,7 +1,14 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,22 +20,72 @@
 namespace {
 
 const float kTrackLength = 299000.0f;
+const char* const kTerrainFile = "landscape/landscape.file";
 
-// A terrain file and the entries it must give.
+// A terrain file, the entries it must give and what the line that names the
+// file must hold, when there must be one.
 struct FileCase {
     const char* name;
     const char* text;
     std::vector<b2Vec2> entries;
+    const char* line = nullptr;
 };
+
+// The one line that names the terrain file at `path` and holds `expected`;
+// no line at all when `expected` is null.
+void ExpectTold(const std::string& errors, const std::string& path, const char* expected) {
+    if (!expected) {
+        EXPECT_EQ(errors, "");
+        return;
+    }
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find(std::string("terrain file \"") + kTerrainFile + "\""), std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find(path), std::string::npos) << errors;
+    EXPECT_NE(errors.find(expected), std::string::npos) << errors;
+}
+
+// Runs `body` in a child process as the ordinary user nobody (when this one
+// is root), collecting its stderr; gives whether `body` returned true, and
+// the stderr.
+std::pair<bool, std::string> AsOrdinaryUser(const std::function<bool()>& body) {
+    int ends[2];
+    if (pipe(ends) != 0) return {false, "no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        dup2(ends[1], STDERR_FILENO);
+        const gid_t nobody = 65534;
+        const bool ordinary = geteuid() != 0 || (setgroups(0, nullptr) == 0 &&
+                                                 setgid(nobody) == 0 && setuid(nobody) == 0);
+        _exit(ordinary && body() ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string errors;
+    char buffer[512];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) errors.append(buffer, n);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, errors};
+}
 
 class LandscapeManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         cocos2d::CCFileUtils::purgeFileUtils();
-        cocos2d::CCFileUtils::sharedFileUtils()->setResourceRootPath(m_resources.Path());
+        UseRoot("resources");
     }
+    // A file is named once per process, so each case reads from a root of its own.
+    void UseRoot(const std::string& name) {
+        m_root = m_resources.Path() + "/" + name + "/";
+        std::filesystem::create_directories(m_root);
+        cocos2d::CCFileUtils::sharedFileUtils()->setResourceRootPath(m_root);
+    }
+    std::string TerrainPath() const { return m_root + kTerrainFile; }
     void WriteTerrain(const std::string& text) {
-        m_resources.Write("landscape/landscape.file", text);
+        std::filesystem::create_directories(m_root + "landscape");
+        std::ofstream(TerrainPath(), std::ios::binary | std::ios::trunc) << text;
     }
 
     // The control points a file with these entries must give: the entries, then
@@ -61,15 +118,28 @@ class LandscapeManagerTest : public ::testing::Test {
         EXPECT_EQ(fromFile.GetYbyXVector(), direct.GetYbyXVector());
     }
 
+    // Two reads, as for two runs: both give the profile; the first tells of
+    // the file when `line` is given, the second says nothing.
+    void ExpectTwoReadsGive(const std::vector<b2Vec2>& entries, const char* line) {
+        testing::internal::CaptureStderr();
+        ExpectFileGives(entries, 3000.0f);
+        ExpectTold(testing::internal::GetCapturedStderr(), TerrainPath(), line);
+        testing::internal::CaptureStderr();
+        ExpectFileGives(entries, 3000.0f);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "told once";
+    }
+
     void ExpectEachFileGives(const std::vector<FileCase>& cases) {
-        for (const FileCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            WriteTerrain(c.text);
-            ExpectFileGives(c.entries, 3000.0f);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(cases[i].name);
+            UseRoot("case" + std::to_string(i));
+            WriteTerrain(cases[i].text);
+            ExpectTwoReadsGive(cases[i].entries, cases[i].line);
         }
     }
 
     TempFolder m_resources;
+    std::string m_root;
 };
 
 TEST_F(LandscapeManagerTest, MissingFileGivesTheFlatTrack) {
@@ -153,13 +223,43 @@ TEST_F(LandscapeManagerTest, ReaderRules) {
         {"blanks around the parts", " \t0 ,\n 250   500\t, 250", {{0, 250}, {500, 250}}},
         {"signs", "+100,-20 -30,+40", {{100, -20}, {70, 40}}},
         {"semicolon entry skipped", "0,250 100;240 100,300", {{0, 250}, {100, 300}}},
-        {"cut entry at the end", "0,250 500,", {{0, 250}}},
-        {"step without comma at the end", "0,250 500", {{0, 250}}},
-        {"word ends the reading", "0,250 500,260 hills 100,240", {{0, 250}, {500, 260}}},
-        {"second comma ends the reading", "0,250 500,,260 100,240", {{0, 250}}},
-        {"decimal point ends the reading", "0,250 500,260.5 100,240", {{0, 250}, {500, 260}}},
-        {"number too large ends the reading", "0,250 99999999999,260", {{0, 250}}},
-        {"empty file", "", {}},
+        {"cut entry at the end",
+         "0,250 500,",
+         {{0, 250}},
+         "reading stopped at entry 2, \"500,\": cut short by the end of the file"},
+        {"step without comma at the end",
+         "0,250\n500\n",
+         {{0, 250}},
+         "reading stopped at entry 2, \"500\": cut short by the end of the file"},
+        {"word ends the reading",
+         "0,250 500,260 hills 100,240",
+         {{0, 250}, {500, 260}},
+         "reading stopped at entry 3, \"hills 100,240\": not a whole step, a comma and a whole "
+         "height; the track is flat from there on"},
+        {"second comma ends the reading, shown to its line end",
+         "0,250 500,,260 100,240\n0,250",
+         {{0, 250}},
+         "entry 2, \"500,,260 100,240\": not a whole"},
+        {"decimal point ends the reading",
+         "0,250 500,260.5 100,240",
+         {{0, 250}, {500, 260}},
+         "entry 3, \".5 100,240\": not a whole"},
+        {"number too large ends the reading",
+         "0,250 99999999999,260",
+         {{0, 250}},
+         "entry 2, \"99999999999,260\": not a whole"},
+        {"binary bytes are shown as question marks",
+         "0,250 \x1b[2J\x7f\xff 500,250",
+         {{0, 250}},
+         "entry 2, \"?[2J?? 500,250\": not a whole"},
+        {"what was found is cut to 24 characters",
+         "0,250 x123456789012345678901234567890",
+         {{0, 250}},
+         "entry 2, \"x12345678901234567890123\": not"},
+        {"empty file", "", {}, "empty; the track is flat ground"},
+        {"white space alone", " \n\t\n", {}, "no entry; the track is flat ground"},
+        {"skipped entries alone", "0;250 500;250\n", {}, "no entry; the track is flat ground"},
+        {"garbage from the start", "\x89PNG", {}, "reading stopped at entry 1, \"?PNG\""},
     };
     ExpectEachFileGives(cases);
 }
@@ -171,17 +271,31 @@ TEST_F(LandscapeManagerTest, ExtremeEntriesEndTheReading) {
         {"steps up to 2^21 px are taken", "0,250 2097152,250", {{0, 250}, {2097152, 250}}},
         {"steps beyond 2^21 px end the reading",
          "0,250 2097152,250 1,250",
-         {{0, 250}, {2097152, 250}}},
-        {"one step of 15001500 px", "0,250 15001500,250 500,250", {{0, 250}}},
+         {{0, 250}, {2097152, 250}},
+         "entry 3, \"1,250\": the steps go beyond 2097152 px of track"},
+        {"one step of 15001500 px",
+         "0,250 15001500,250 500,250",
+         {{0, 250}},
+         "entry 2, \"15001500,250 500,250\": the steps go beyond 2097152 px"},
         {"steps back count too",
          "0,250 1500000,260 -1500000,250 100,240",
-         {{0, 250}, {1500000, 260}}},
+         {{0, 250}, {1500000, 260}},
+         "entry 3, \"-1500000,250 100,240\": the steps go beyond"},
         {"heights up to 2^24 px are taken",
          "0,250 500,16777216 500,-16777216",
          {{0, 250}, {500, 16777216}, {1000, -16777216}}},
-        {"a height above 2^24 px ends the reading", "0,250 500,16777217 500,250", {{0, 250}}},
-        {"a depth below -2^24 px too", "0,250 500,-16777217 500,250", {{0, 250}}},
-        {"a level stretch at the int maximum", "0,2147483647 500,2147483647 500,2147483647", {}},
+        {"a height above 2^24 px ends the reading",
+         "0,250 500,16777217 500,250",
+         {{0, 250}},
+         "entry 2, \"500,16777217 500,250\": a height beyond 16777216 px"},
+        {"a depth below -2^24 px too",
+         "0,250 500,-16777217 500,250",
+         {{0, 250}},
+         "entry 2, \"500,-16777217 500,250\": a height beyond 16777216 px"},
+        {"a level stretch at the int maximum",
+         "0,2147483647 500,2147483647 500,2147483647",
+         {},
+         "entry 1, \"0,2147483647 500,2147483\": a height beyond"},
     };
     ExpectEachFileGives(cases);
 }
@@ -204,6 +318,54 @@ TEST_F(LandscapeManagerTest, OneEntryBeyondTheLengthGivesEmptyTerrain) {
     EXPECT_TRUE(terrain.GetYbyXVector().empty());
 }
 
+TEST_F(LandscapeManagerTest, NoFileOrAFolderIsNamedOnceAndGivesTheFlatTrack) {
+    const struct {
+        const char* name;
+        bool folder;
+        const char* line;
+    } cases[] = {
+        {"missing", false, "missing; the track is flat ground"},
+        {"a folder", true, "a folder; the track is flat ground"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseRoot(c.name);
+        if (c.folder) std::filesystem::create_directories(TerrainPath());
+        ExpectTwoReadsGive({}, c.line);
+    }
+}
+
+// The flat profile of a file that gives no entry, built as the reader builds it.
+bool GivesTheFlatProfile(LandscapeManager& read, float length) {
+    std::vector<b2Vec2> flat;
+    for (float x = 500; x <= length + 500; x += 500) flat.push_back(b2Vec2(x, 250));
+    LandscapeManager expected;
+    expected.CalculateLandscape(flat);
+    const std::vector<b2Vec2>& a = read.GetLanscapeVector();
+    const std::vector<b2Vec2>& b = expected.GetLanscapeVector();
+    bool same =
+        !a.empty() && a.size() == b.size() && read.GetYbyXVector() == expected.GetYbyXVector();
+    for (size_t i = 0; same && i < a.size(); ++i) same = a[i].x == b[i].x && a[i].y == b[i].y;
+    return same;
+}
+
+TEST_F(LandscapeManagerTest, AnUnreadableFileIsNamedOnceAndGivesTheFlatTrack) {
+    WriteTerrain("0,250 500,300 500,250");
+    for (const std::string& folder : {m_resources.Path(), m_root, m_root + "landscape"}) {
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0) << folder;
+    }
+    ASSERT_EQ(chmod(TerrainPath().c_str(), 0), 0);
+    const auto [flatTwice, errors] = AsOrdinaryUser([] {
+        LandscapeManager terrain;
+        terrain.ReadLandscapeFromFile(3000.0f);
+        const bool first = GivesTheFlatProfile(terrain, 3000.0f);
+        terrain.ReadLandscapeFromFile(3000.0f);
+        return first && GivesTheFlatProfile(terrain, 3000.0f);
+    });
+    EXPECT_TRUE(flatTwice);
+    ExpectTold(errors, TerrainPath(), "unreadable; the track is flat ground");
+}
+
 // The game's own track must be read to its end, not cut short by a stray character.
 TEST(LandscapeManagerTrack, TheGamesTrackIsReadWhole) {
     cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
@@ -222,7 +384,9 @@ TEST(LandscapeManagerTrack, TheGamesTrackIsReadWhole) {
     ASSERT_GT(entries.size(), 100u);
 
     LandscapeManager fromFile;
+    testing::internal::CaptureStderr();
     fromFile.ReadLandscapeFromFile(kTrackLength);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the track is read to its end";
     std::vector<b2Vec2> controlPoints = entries;
     for (float flat = entries.back().x + 500; flat <= kTrackLength + 500; flat += 500) {
         controlPoints.push_back(b2Vec2(flat, 250));

@@ -139,8 +139,12 @@ def garage_background(size):
     ink(cv, [Rect(900, 160, 912, 200, 3), Line([(906, 200), (906, 262)], 4)], kit.RED, ow=1.8, shade_color=False)
     ink(cv, Line([(944, 156), (944, 262)], 4), kit.STEEL, ow=1.6, shade_color=False)
     ink(cv, Rect(934, 240, 954, 270, 4), kit.YELLOW, ow=1.8, shade_color=False)
-    # top bar for the title, the balance and the switches
-    ink(cv, Rect(-20, -20, 1020, 78, 18), (34, 44, 76), ow=3.0, depth=0.1, light_color=False)
+    # top bar for the title, the balance and the switches; it runs on past
+    # both sides, so only its lower rim is shaded (ink would shade the
+    # picture's right edge as the bar's and leave a seam there)
+    bar = (34, 44, 76)
+    ink(cv, Rect(-20, -20, 1020, 78, 18), bar, ow=3.0, shade_color=False, light_color=False)
+    flat(cv, Rect(-20, 70.5, 1020, 78), kit.shade(bar))
     hud.coin(cv, 92, 38, 20, kit.YELLOW, kit.GOLD_DARK)
     # bottom strip behind the three buttons
     flat(cv, Rect(30, 522, 970, 596, 24), kit.INK, 70)
