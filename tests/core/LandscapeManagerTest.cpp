@@ -1,19 +1,16 @@
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CCFileUtils.h"
+#include "ChildProcess.h"
 #include "LandscapeManager.h"
 #include "TempFolder.h"
 
@@ -43,31 +40,6 @@ void ExpectTold(const std::string& errors, const std::string& path, const char* 
         << errors;
     EXPECT_NE(errors.find(path), std::string::npos) << errors;
     EXPECT_NE(errors.find(expected), std::string::npos) << errors;
-}
-
-// Runs `body` in a child process as the ordinary user nobody (when this one
-// is root), collecting its stderr; gives whether `body` returned true, and
-// the stderr.
-std::pair<bool, std::string> AsOrdinaryUser(const std::function<bool()>& body) {
-    int ends[2];
-    if (pipe(ends) != 0) return {false, "no pipe"};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        dup2(ends[1], STDERR_FILENO);
-        const gid_t nobody = 65534;
-        const bool ordinary = geteuid() != 0 || (setgroups(0, nullptr) == 0 &&
-                                                 setgid(nobody) == 0 && setuid(nobody) == 0);
-        _exit(ordinary && body() ? 0 : 1);
-    }
-    close(ends[1]);
-    std::string errors;
-    char buffer[512];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) errors.append(buffer, n);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, errors};
 }
 
 class LandscapeManagerTest : public ::testing::Test {
@@ -355,15 +327,15 @@ TEST_F(LandscapeManagerTest, AnUnreadableFileIsNamedOnceAndGivesTheFlatTrack) {
         ASSERT_EQ(chmod(folder.c_str(), 0755), 0) << folder;
     }
     ASSERT_EQ(chmod(TerrainPath().c_str(), 0), 0);
-    const auto [flatTwice, errors] = AsOrdinaryUser([] {
+    const ChildOutcome outcome = RunAsNobody([] {
         LandscapeManager terrain;
         terrain.ReadLandscapeFromFile(3000.0f);
         const bool first = GivesTheFlatProfile(terrain, 3000.0f);
         terrain.ReadLandscapeFromFile(3000.0f);
-        return first && GivesTheFlatProfile(terrain, 3000.0f);
+        return first && GivesTheFlatProfile(terrain, 3000.0f) ? 0 : 1;
     });
-    EXPECT_TRUE(flatTwice);
-    ExpectTold(errors, TerrainPath(), "unreadable; the track is flat ground");
+    EXPECT_EQ(outcome.exitStatus, 0) << "the flat track, twice";
+    ExpectTold(outcome.errors, TerrainPath(), "unreadable; the track is flat ground");
 }
 
 // The game's own track must be read to its end, not cut short by a stray character.

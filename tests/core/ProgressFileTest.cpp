@@ -16,6 +16,7 @@
 #include "ChildProcess.h"
 #include "SaveFile.h"
 #include "StepHook.h"
+#include "TextLines.h"
 #include "ZTKSettings.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "ChildProcess.h"
 #include "SaveFile.h"
 #include "StepHook.h"
+#include "TextLines.h"
 #include "ZTKCore.h"
 #include "ZTKSettings.h"
 

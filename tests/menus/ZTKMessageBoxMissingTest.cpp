@@ -1,9 +1,9 @@
 #include <filesystem>
-#include <sstream>
 
 #include "CCFileUtils.h"
 #include "CCTextureCache.h"
 #include "MessageBoxTest.h"
+#include "TextLines.h"
 
 using namespace cocos2d;
 namespace fs = std::filesystem;
@@ -42,13 +42,6 @@ std::vector<std::string> Describe(CCNode* box) {
         words.push_back(label ? label->getString() : box_test::ButtonOf(child) ? "button" : "?");
     }
     return words;
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 TEST_F(MissingResourceTest, WithoutTheFirstBoxPictureNoBoxIsMade) {

@@ -5,12 +5,12 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CCFileUtils.h"
 #include "RaceSceneTest.h"
+#include "TextLines.h"
 
 namespace {
 
@@ -29,13 +29,6 @@ void DamagePictures(const std::vector<std::string>& files) {
             cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename(file.c_str());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << "\x89PNG garbage, cut short";
     }
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 bool IsFinite(const b2Vec2& v) {

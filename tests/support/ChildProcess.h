@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
 // The ordinary user the tests become where a permission must hold: they run
 // as root, whom no permission stops.
@@ -51,22 +50,16 @@ inline ChildOutcome RunInChild(const std::function<int()>& work) {
 // The status of a child that could not become the ordinary user.
 const int kStillRoot = 99;
 
-// As RunInChild, with the user and group of nobody.
-inline ChildOutcome RunAsNobody(const std::function<int()>& work) {
+// As RunInChild, with the user and group `uid`.
+inline ChildOutcome RunAsUser(uid_t uid, const std::function<int()>& work) {
     return RunInChild([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) {
             return kStillRoot;
         }
         return work();
     });
 }
 
-// The lines of a text, without their newlines.
-inline std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-         start = end + 1) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
+inline ChildOutcome RunAsNobody(const std::function<int()>& work) {
+    return RunAsUser(kNobody, work);
 }
