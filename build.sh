@@ -25,8 +25,12 @@ test)
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DZTK_SANITIZE=ON -DZTK_FUZZ=ON
     cmake --build build-sanitize -j "$jobs"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0"
     cd build-sanitize
-    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+    # This LeakSanitizer misreads the dynamic TLS of a thread that has loaded
+    # many libraries (Mesa's) and crashes at exit. Left unfollowed, that TLS is
+    # no root of the scan, which can only add reports, never hide a leak.
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     exec ctest --output-on-failure -j "$jobs" -E '^resources_(are_generated|preview)$'
     ;;
