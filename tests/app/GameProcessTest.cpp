@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,15 +15,9 @@
 
 #include "../core/SaveFile.h"
 #include "../core/TempFolder.h"
+#include "ChildProcess.h"
 
 namespace {
-
-std::string GameExecutable() {
-    char self[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string path(self, n > 0 ? static_cast<size_t>(n) : 0);
-    return path.substr(0, path.rfind('/') + 1) + "ztk";
-}
 
 struct Finished {
     bool endedBeforeClose;
@@ -34,7 +27,7 @@ struct Finished {
 
 // How the game is started: by default as a player would, headless.
 struct Launch {
-    std::string game = GameExecutable();
+    std::string game = BuiltProgram("ztk");
     const char* width = nullptr;  // null: not set
     const char* height = nullptr;
     // Null: not set, and then no display either unless `display` names one.
@@ -134,7 +127,7 @@ void ExpectNoWindow(const Finished& finished, const char* reason) {
 // The game copied to `folder`/bin, with a copy of its resources beside it
 // when `withResources`; returns the copy's path.
 std::string CopyOfTheGame(const TempFolder& folder, bool withResources) {
-    const std::filesystem::path game = GameExecutable();
+    const std::filesystem::path game = BuiltProgram("ztk");
     const std::filesystem::path bin = folder.Path() + "/bin";
     std::filesystem::create_directories(bin);
     std::filesystem::copy_file(game, bin / "ztk");

@@ -7,27 +7,21 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <string>
 #include <thread>
+
+#include "ChildProcess.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string SoakExecutable() {
-    char self[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string path(self, n > 0 ? static_cast<size_t>(n) : 0);
-    return path.substr(0, path.rfind('/') + 1) + "bench_soak";
-}
-
 // A bench playing far more frames than a test waits for, its stdout in a pipe.
 class Soak {
   public:
     Soak() {
-        const std::string soak = SoakExecutable();
+        const std::string soak = BuiltProgram("bench_soak");
         int ends[2];
         if (pipe(ends) != 0) return;
         m_child = fork();

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -12,6 +13,14 @@
 // The ordinary user the tests become where a permission must hold: they run
 // as root, whom no permission stops.
 const uid_t kNobody = 65534;
+
+// A program of the build folder, where every executable lands beside the tests.
+inline std::string BuiltProgram(const std::string& name) {
+    char self[PATH_MAX] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string path(self, n > 0 ? static_cast<size_t>(n) : 0);
+    return path.substr(0, path.rfind('/') + 1) + name;
+}
 
 // What a child process left: the status it exited with (-1 when it did not
 // exit by itself) and everything it wrote to stderr.
