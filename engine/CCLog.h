@@ -6,7 +6,9 @@ namespace cocos2d {
 
 // The one way the engine and the game write to stderr: one line per call,
 // "ztk: " and the message, which names the file or object concerned. The
-// newline is added here; newlines inside the message become blanks.
+// newline is added here. Control bytes (newlines among them), the Unicode
+// line separators and bytes that are not valid UTF-8 are written escaped, as
+// "\x1b", so one call is always one line of plain text.
 void CCLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // True the first time it is asked about `subject` in this process, false ever
