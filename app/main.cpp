@@ -4,8 +4,10 @@
 #include "CCFileUtils.h"
 #include "InstanceLock.h"
 #include "WindowSize.h"
+#include "platform/ProcessSignals.h"
 
 int main(int, char**) {
+    cocos2d::ccSetProcessSignals();
     // Taken before the hub reads the save: a second copy leaves it alone.
     const InstanceLock lock(cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath());
     if (lock.HeldByAnotherCopy()) return cocos2d::CCApplication::kCannotStartStatus;

@@ -5,6 +5,7 @@
 #include "CCApplication.h"
 #include "CCEGLView.h"
 #include "ProcessExit.h"
+#include "ProcessSignals.h"
 
 namespace cocos2d {
 
@@ -25,6 +26,7 @@ SDLEventPump* SDLEventPump::shared() {
 }
 
 void SDLEventPump::drain(int waitMs, unsigned long long deadlineTicks) {
+    if (ccHangUpRequested()) quit();
     SDL_Event event;
     // What is queued is handled even when the deadline has passed: frames
     // slower than the interval would otherwise starve input and quitting.

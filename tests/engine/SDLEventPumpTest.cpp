@@ -9,6 +9,7 @@
 #include "EngineHarness.h"
 #include "TouchRecorder.h"
 #include "cocos2d.h"
+#include "platform/ProcessSignals.h"
 #include "platform/SDLEventPump.h"
 
 using namespace cocos2d;
@@ -182,15 +183,22 @@ TEST_F(SDLEventPumpTest, QuitFromTheBackgroundGoesThereNoSecondTime) {
         testing::ExitedWithCode(0), testing::StrEq("background\n"));
 }
 
-TEST_F(SDLEventPumpTest, SigtermExitsWithStatusZero) {
-    EXPECT_EXIT(
-        {
-            std::raise(SIGTERM);
-            SDLEventPump::shared()->drain(1, SDL_GetTicks64() + 5000);
-            std::fprintf(stderr, "no quit event\n");
-            std::exit(1);
-        },
-        testing::ExitedWithCode(0), "");
+// The signals that end the game as its window's close button does: through
+// the loop, by way of the background, where a run's coins are saved.
+TEST_F(SDLEventPumpTest, SigtermAndSighupGoToTheBackgroundAndExitWithStatusZero) {
+    ccSetProcessSignals();
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        ReportingApp app;
+        EXPECT_EXIT(
+            {
+                std::raise(signal);
+                SDLEventPump::shared()->drain(1, SDL_GetTicks64() + 5000);
+                std::fprintf(stderr, "no quit event\n");
+                std::exit(1);
+            },
+            testing::ExitedWithCode(0), testing::StrEq("background\n"));
+    }
 }
 
 }  // namespace
