@@ -386,7 +386,10 @@ def loader(size):
         return 430 - 60 * math.exp(-((x - 380) / 260.0) ** 2)
 
     gpts = [(x, ground(x)) for x in range(0, w + 1, 10)]
-    ink(cv, Poly(gpts + [(w, h + 4), (0, h + 4)]), kit.GRASS, ow=3.0, depth=0.06)
+    # the ground runs on past the picture's sides and bottom, where ink's rims
+    # would shade the picture's edges as the ground's; its light top is the
+    # band below
+    ink(cv, Poly(gpts + [(w, h + 4), (0, h + 4)]), kit.GRASS, ow=3.0, shade_color=False, light_color=False)
     flat(cv, Poly(gpts + [(x, ground(x) + 10) for x in range(w, -1, -10)]), kit.GRASS_LIGHT)
     # a row of coins ahead of the car, clear of the lower right corner
     for i, x in enumerate(range(600, 900, 70)):
