@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -14,8 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kTemporarySuffix[] = ".XXXXXX";
-const size_t kTemporaryLetters = sizeof kTemporarySuffix - 2;
+// A temporary file is ".<file name>.saving-" and six letters or digits that
+// mkstemp chooses: hidden, and marked as the game's own.
+const char kTemporaryMarker[] = ".saving-";
+const char kTemporaryLetters[] = "XXXXXX";
+const size_t kTemporaryLetterCount = sizeof kTemporaryLetters - 1;
 
 // The system's own limit on the links followed in one path.
 const int kMostLinksFollowed = 40;
@@ -25,12 +29,16 @@ ProgressFile::StepHook& Hook() {
     return hook;
 }
 
-// Runs `call`, which reports failure through errno, unless the hook fails the
-// step first; 0 or the reason.
+int ErrnoUnless(bool succeeded) {
+    return succeeded ? 0 : errno;
+}
+
+// Runs `call`, which returns 0 or the reason it failed, unless the hook fails
+// the step first; 0 or the reason.
 template <typename Call>
 int RunStep(ProgressFile::Step step, Call call) {
     if (const int refused = ProgressFile::AtStep(step)) return refused;
-    return call() ? 0 : errno;
+    return call();
 }
 
 bool ReadAll(int fd, unsigned char* data, size_t capacity, size_t& total) {
@@ -90,16 +98,58 @@ int FollowLinks(const std::string& path, std::string& target) {
     return ELOOP;
 }
 
-// A name that mkstemp makes for the target: its name, a dot, six letters or digits.
+// 0 when `path` leads to a regular file or to nothing; else why not to touch it.
+int RegularOrMissing(const std::string& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+    return S_ISREG(status.st_mode) ? 0 : ProgressFile::kNotARegularFile;
+}
+
+// Opened without blocking and without becoming the controlling terminal, so
+// that what is not a regular file can be turned away unharmed.
+int OpenRegular(const std::string& path, int& fd) {
+    if (const int error = RegularOrMissing(path)) return error;
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return errno;
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) return 0;
+    ::close(fd);
+    fd = -1;
+    return ProgressFile::kNotARegularFile;
+}
+
+// True when the regular file at `path` holds exactly `bytes`.
+bool Holds(const std::string& path, const std::string& bytes) {
+    int fd = -1;
+    if (OpenRegular(path, fd) != 0) return false;
+    std::string found(bytes.size() + 1, '\0');
+    size_t got = 0;
+    const bool read = ReadAll(fd, reinterpret_cast<unsigned char*>(&found[0]), found.size(), got);
+    ::close(fd);
+    return read && got == bytes.size() && found.compare(0, got, bytes) == 0;
+}
+
+std::string TemporaryPrefix(const std::string& targetName) {
+    return "." + targetName + kTemporaryMarker;
+}
+
 bool IsTemporaryName(const std::string& name, const std::string& targetName) {
-    if (name.size() != targetName.size() + 1 + kTemporaryLetters) return false;
-    if (name.compare(0, targetName.size(), targetName) != 0 || name[targetName.size()] != '.') {
-        return false;
-    }
-    for (size_t i = targetName.size() + 1; i < name.size(); ++i) {
+    const std::string prefix = TemporaryPrefix(targetName);
+    if (name.size() != prefix.size() + kTemporaryLetterCount) return false;
+    if (name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
         if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
     }
     return true;
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
 }
 
 }  // namespace
@@ -112,22 +162,17 @@ int ProgressFile::AtStep(Step step) {
     return Hook() ? Hook()(step) : 0;
 }
 
-ProgressFile::ProgressFile(std::string path) : m_path(std::move(path)), m_lastIdentity() {}
+ProgressFile::ProgressFile(std::string path) : m_path(std::move(path)) {}
 
 ProgressFile::ReadResult ProgressFile::Read(unsigned char* bytes, size_t capacity) const {
     ReadResult result{0, 0, 0};
     int fd = -1;
-    // Not blocking: a pipe in the file's place reads as empty instead of
-    // waiting for a writer.
-    result.error = RunStep(Step::Open, [&] {
-        fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        return fd >= 0;
-    });
+    result.error = RunStep(Step::Open, [&] { return OpenRegular(m_path, fd); });
     if (result.error) return result;
     struct stat status;
     if (::fstat(fd, &status) == 0) result.fileSize = status.st_size;
-    result.error =
-        RunStep(Step::Read, [&] { return ReadAll(fd, bytes, capacity, result.bytesRead); });
+    result.error = RunStep(
+        Step::Read, [&] { return ErrnoUnless(ReadAll(fd, bytes, capacity, result.bytesRead)); });
     ::close(fd);
     return result;
 }
@@ -135,38 +180,42 @@ ProgressFile::ReadResult ProgressFile::Read(unsigned char* bytes, size_t capacit
 int ProgressFile::Replace(const std::string& bytes) {
     std::string target;
     int error = FollowLinks(m_path, target);
-    if (!error && bytes == m_lastBytes && StillHoldsLastReplacement(target)) return 0;
+    if (!error) error = RegularOrMissing(target);
+    if (!error && bytes == m_lastBytes && Holds(target, bytes)) return 0;
     m_lastBytes.clear();
     if (error) return error;
 
-    std::string temporary = target + kTemporarySuffix;
+    const fs::path targetPath(target);
+    std::string temporary = FolderOf(target) + "/" +
+                            TemporaryPrefix(targetPath.filename().string()) + kTemporaryLetters;
     int fd = -1;
     error = RunStep(Step::Create, [&] {
         fd = ::mkstemp(&temporary[0]);
-        return fd >= 0;
+        return ErrnoUnless(fd >= 0);
     });
     if (error) return error;
-    error = RunStep(Step::Write, [&] { return WriteAll(fd, bytes.data(), bytes.size()); });
-    if (!error) error = RunStep(Step::Sync, [&] { return ::fsync(fd) == 0; });
+    error =
+        RunStep(Step::Write, [&] { return ErrnoUnless(WriteAll(fd, bytes.data(), bytes.size())); });
+    if (!error) error = RunStep(Step::Sync, [&] { return ErrnoUnless(::fsync(fd) == 0); });
     if (::close(fd) != 0 && !error) error = errno;
     if (!error) {
-        error =
-            RunStep(Step::Rename, [&] { return ::rename(temporary.c_str(), target.c_str()) == 0; });
+        error = RunStep(Step::Rename, [&] {
+            return ErrnoUnless(::rename(temporary.c_str(), target.c_str()) == 0);
+        });
     }
     if (error) {
         ::unlink(temporary.c_str());
         return error;
     }
-    error = RunStep(Step::SyncFolder, [&] { return SyncFolder(FolderOf(target)); });
-    if (!error) RememberReplacement(target, bytes);
+    error = RunStep(Step::SyncFolder, [&] { return ErrnoUnless(SyncFolder(FolderOf(target))); });
+    if (!error) m_lastBytes = bytes;
     return error;
 }
 
 void ProgressFile::RemoveLeftoverTemporaryFiles() const {
     std::string target;
     if (FollowLinks(m_path, target) != 0) target = m_path;
-    const fs::path targetPath(target);
-    const std::string targetName = targetPath.filename().string();
+    const std::string targetName = fs::path(target).filename().string();
     std::error_code error;
     for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
          entry.increment(error)) {
@@ -178,18 +227,13 @@ void ProgressFile::RemoveLeftoverTemporaryFiles() const {
     }
 }
 
-bool ProgressFile::StillHoldsLastReplacement(const std::string& target) const {
+std::string ProgressFile::Reason(int error) const {
+    if (error != kNotARegularFile) return std::strerror(error);
+    std::string target;
     struct stat status;
-    if (m_lastBytes.empty() || ::stat(target.c_str(), &status) != 0) return false;
-    const Identity& last = m_lastIdentity;
-    return status.st_dev == last.device && status.st_ino == last.inode &&
-           status.st_size == last.size && status.st_mtim.tv_sec == last.modified.tv_sec &&
-           status.st_mtim.tv_nsec == last.modified.tv_nsec;
-}
-
-void ProgressFile::RememberReplacement(const std::string& target, const std::string& bytes) {
-    struct stat status;
-    if (::stat(target.c_str(), &status) != 0) return;
-    m_lastIdentity = {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
-    m_lastBytes = bytes;
+    if (FollowLinks(m_path, target) != 0 || ::stat(target.c_str(), &status) != 0) {
+        return "it is not a regular file";
+    }
+    const std::string what = target == m_path ? "it is " : "it leads to \"" + target + "\", ";
+    return what + KindOf(status.st_mode) + ", not a regular file";
 }

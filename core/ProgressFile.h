@@ -3,7 +3,6 @@
 #include <sys/types.h>
 
 #include <cstddef>
-#include <ctime>
 #include <functional>
 #include <string>
 
@@ -12,6 +11,8 @@
 // disk, renamed over the file and its folder flushed, so a crash or a power
 // loss at any moment leaves the old or the new file whole. A file that is a
 // symbolic link keeps its link: the file it leads to is what gets replaced.
+// What the path leads to when that is not a regular file (a folder, a device,
+// a FIFO, a socket) is neither read nor replaced.
 class ProgressFile {
   public:
     // The steps of a read and of a save, as the step hook sees them. `Save` is
@@ -24,6 +25,10 @@ class ProgressFile {
     static void SetStepHook(StepHook hook);
     // What the hook answers for `step`; 0 without a hook.
     static int AtStep(Step step);
+
+    // The failure of a read or a save whose path leads to something other
+    // than a regular file; every other failure is an errno.
+    static const int kNotARegularFile = -1;
 
     // What a read found: `error` is 0 or the reason the file could not be
     // opened or read (ENOENT: there is no file).
@@ -40,27 +45,17 @@ class ProgressFile {
 
     // Replaces the file with `bytes`; 0, or the reason it failed, which leaves
     // the old file in place and no temporary file. Bytes equal to those of the
-    // last replacement are not written again while the file is still the one
-    // that replacement left.
+    // last replacement are not written again while the file holds them.
     int Replace(const std::string& bytes);
 
-    // A save killed between writing and renaming leaves its temporary file.
+    // A save killed between writing and renaming leaves its temporary file,
+    // whose name no person would give a file: only such names are removed.
     void RemoveLeftoverTemporaryFiles() const;
 
+    // The words for a failure of Read or Replace, for a line about this file.
+    std::string Reason(int error) const;
+
   private:
-    bool StillHoldsLastReplacement(const std::string& target) const;
-    void RememberReplacement(const std::string& target, const std::string& bytes);
-
-    // What identifies the file the last replacement left: another program's
-    // write or removal changes one of them.
-    struct Identity {
-        dev_t device;
-        ino_t inode;
-        off_t size;
-        timespec modified;
-    };
-
     std::string m_path;
     std::string m_lastBytes;
-    Identity m_lastIdentity;
 };

@@ -1,11 +1,14 @@
 #include "ZTKSettings.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 
 #include "CCFileUtils.h"
 #include "CCLog.h"
+#include "InstanceLock.h"
 #include "LittleEndian.h"
 #include "ZTKTypes.h"
 
@@ -115,11 +118,8 @@ int32_t TakeValue(const unsigned char* p) {
     return static_cast<int32_t>(ReadLittleEndian32(p));
 }
 
-int32_t Checked(const StoredKey& stored, int32_t value, const std::string& path) {
-    if (value >= stored.lowest && value <= stored.highest) return value;
-    cocos2d::CCLog("\"%s\": key %d holds %d, outside %d to %d; taking %d", path.c_str(), stored.key,
-                   value, stored.lowest, stored.highest, stored.fresh);
-    return stored.fresh;
+bool IsInRange(const StoredKey& stored, int32_t value) {
+    return value >= stored.lowest && value <= stored.highest;
 }
 
 // Without a data folder the progress lives in memory only; never fall back
@@ -127,6 +127,10 @@ int32_t Checked(const StoredKey& stored, int32_t value, const std::string& path)
 std::string SaveFilePath() {
     const std::string folder = cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath();
     return folder.empty() ? folder : folder + kFileName;
+}
+
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
 }
 
 }  // namespace
@@ -149,8 +153,10 @@ ZTKSettings::ZTKSettings()
       m_heldSaves(0),
       m_isSavePending(false),
       m_isUnreadable(false),
+      m_isFolderTaken(false),
       m_isSaveFailing(false),
-      m_isSizeReported(false) {
+      m_isSizeReported(false),
+      m_isRangeReported(false) {
     for (const StoredKey& stored : kFileKeys) m_values[stored.key] = stored.fresh;
 }
 
@@ -159,7 +165,7 @@ ZTKSettings::~ZTKSettings() {
 }
 
 void ZTKSettings::ReadParams() {
-    if (m_isLoaded || m_isUnreadable || m_filePath.empty()) return;
+    if (m_isLoaded || m_isUnreadable || m_isFolderTaken || m_filePath.empty()) return;
     unsigned char bytes[kFileSize];
     ProgressFile::ReadResult read = m_file.Read(bytes, kFileSize);
     if (read.error == ENOENT) {
@@ -173,7 +179,7 @@ void ZTKSettings::ReadParams() {
         cocos2d::CCLog(
             "\"%s\" cannot be read (%s); the game plays on with fresh progress and leaves that "
             "file as it is",
-            m_filePath.c_str(), std::strerror(read.error));
+            m_filePath.c_str(), m_file.Reason(read.error).c_str());
         return;
     }
     if (read.fileSize != static_cast<off_t>(kFileSize) && !m_isSizeReported) {
@@ -182,18 +188,34 @@ void ZTKSettings::ReadParams() {
                        m_filePath.c_str(), static_cast<long long>(read.fileSize), kFileSize);
     }
     // The format mark is not checked. A short file gives only the values whose
-    // four bytes are all there; the others keep what they held.
+    // four bytes are all there; the others keep what they held. A value
+    // outside what the game writes takes its default, so a damaged file
+    // cannot reach the key arithmetic or the car.
+    std::string outOfRange;
     for (int i = 1; i < kValueCount; ++i) {
         const size_t offset = static_cast<size_t>(i) * 4;
         if (offset + 4 > read.bytesRead) break;
         const StoredKey& stored = kFileKeys[i - 1];
-        m_values[stored.key] = Checked(stored, TakeValue(bytes + offset), m_filePath);
+        const int32_t value = TakeValue(bytes + offset);
+        if (IsInRange(stored, value)) {
+            m_values[stored.key] = value;
+            continue;
+        }
+        m_values[stored.key] = stored.fresh;
+        outOfRange += (outOfRange.empty() ? "" : ", ") + std::to_string(stored.key);
+    }
+    if (!outOfRange.empty() && !m_isRangeReported) {
+        m_isRangeReported = true;
+        cocos2d::CCLog(
+            "\"%s\" holds values outside what the game writes under the keys %s; they read as "
+            "their defaults",
+            m_filePath.c_str(), outOfRange.c_str());
     }
     m_isLoaded = true;
 }
 
 void ZTKSettings::SaveToFile() {
-    if (m_isSaving || m_isUnreadable || m_filePath.empty()) return;
+    if (m_isSaving || m_isUnreadable || m_isFolderTaken || m_filePath.empty()) return;
     if (const int refused = ProgressFile::AtStep(ProgressFile::Step::Save)) {
         ReportSaveResult(refused);
         return;
@@ -202,6 +224,11 @@ void ZTKSettings::SaveToFile() {
         m_isSavePending = true;
         return;
     }
+    if (const int error = KeepFolder()) {
+        ReportSaveResult(error);
+        return;
+    }
+    if (m_isFolderTaken) return;
     m_isSaving = true;
     unsigned char bytes[kFileSize];
     PutValue(bytes, kFormatMark);
@@ -211,12 +238,26 @@ void ZTKSettings::SaveToFile() {
     ReportSaveResult(error);
 }
 
+// The data folder can be removed under a running game. It is made again, and
+// the lock taken in it again, rather than lose every later save; 0 or why the
+// folder cannot be made.
+int ZTKSettings::KeepFolder() {
+    const std::string folder = FolderOf(m_filePath);
+    struct stat status;
+    if (::stat(folder.c_str(), &status) != 0 && errno == ENOENT) {
+        if (const int error = cocos2d::CCFileUtils::makeFolders(folder)) return error;
+    }
+    InstanceLock* lock = InstanceLock::OnFolder(folder);
+    if (lock && !lock->Renew()) m_isFolderTaken = true;
+    return 0;
+}
+
 // Saving is tried again on every change, so a run of failures is told once.
 void ZTKSettings::ReportSaveResult(int error) {
     if (error != 0 && !m_isSaveFailing) {
         cocos2d::CCLog(
             "\"%s\" cannot be saved (%s); the progress is kept in memory and saved when it can be",
-            m_filePath.c_str(), std::strerror(error));
+            m_filePath.c_str(), m_file.Reason(error).c_str());
     } else if (error == 0 && m_isSaveFailing) {
         cocos2d::CCLog("\"%s\" is saved again", m_filePath.c_str());
     }

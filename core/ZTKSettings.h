@@ -9,13 +9,18 @@
 // The player's progress, kept as numbered values and mirrored whole in the
 // 128-byte file "data.data" on every change. Whatever goes wrong with the file
 // is told in one line naming it, and the game plays on:
-// - a file that exists but cannot be read is never written over by this store
-//   (mended permissions bring its progress back); the store keeps its values
-//   in memory;
+// - a file that exists but cannot be read, or is no regular file (a device, a
+//   FIFO, ...), is never written over by this store (mended permissions bring
+//   its progress back); the store keeps its values in memory;
 // - a file of another size than 128 bytes is read from its start as far as it
 //   goes;
+// - values outside what the game writes read as their defaults, told in one
+//   line;
 // - a failed save is told once, and so is the first save that works after it;
-//   every change tries again.
+//   every change tries again;
+// - a data folder removed while the game runs is made again, with the lock of
+//   this copy in it; when another copy holds it by then, this one saves no
+//   more.
 // A save of the bytes the file already holds from this store does not touch
 // the disk.
 class ZTKSettings {
@@ -79,6 +84,7 @@ class ZTKSettings {
     void SetValue(int key, int32_t value);
     bool HasBit(int key, int bit);
     void AddBit(int key, int bit);
+    int KeepFolder();
     void ReportSaveResult(int error);
 
     std::string m_filePath;
@@ -89,6 +95,8 @@ class ZTKSettings {
     int m_heldSaves;       // OneWrite guards alive
     bool m_isSavePending;  // a save they held back
     bool m_isUnreadable;   // the file exists but could not be read
+    bool m_isFolderTaken;  // another copy of the game holds the data folder now
     bool m_isSaveFailing;  // the last save failed
     bool m_isSizeReported;
+    bool m_isRangeReported;
 };

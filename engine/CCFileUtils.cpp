@@ -56,18 +56,6 @@ std::string gameFolder() {
     return folder + "/ztk/";
 }
 
-// Makes `folder` (which ends with a separator) and its missing parents; the
-// errno of the failure, or 0 once it is there as a folder.
-int makeFolders(const std::string& folder) {
-    for (size_t end = folder.find('/', 1); end != std::string::npos;
-         end = folder.find('/', end + 1)) {
-        if (mkdir(folder.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return errno;
-    }
-    struct stat info;
-    if (stat(folder.c_str(), &info) != 0) return errno;
-    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
-}
-
 }  // namespace
 
 CCFileUtils::CCFileUtils() : m_resourceRoot(executableFolder()) {}
@@ -123,6 +111,16 @@ unsigned char* CCFileUtils::getFileData(const char* path, const char* mode,
     }
     std::fclose(file);
     return data;
+}
+
+int CCFileUtils::makeFolders(const std::string& folder) {
+    for (size_t end = folder.find('/', 1); end != std::string::npos;
+         end = folder.find('/', end + 1)) {
+        if (mkdir(folder.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    }
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0) return errno;
+    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
 std::string CCFileUtils::getWritablePath() const {

@@ -32,6 +32,10 @@ class CCFileUtils {
     // made, which is said once per folder in one line.
     std::string getWritablePath() const;
 
+    // Makes `folder` (which ends with a separator) and its missing parents;
+    // the errno of the failure, or 0 once it is there as a folder.
+    static int makeFolders(const std::string& folder);
+
   private:
     CCFileUtils();
     std::string m_resourceRoot;

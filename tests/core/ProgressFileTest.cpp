@@ -2,6 +2,7 @@
 // written again when the file holds them already, and through a symbolic
 // link to the file it leads to.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,16 @@ TEST_F(ProgressFileTest, SaveOfWhatTheFileHoldsIsSkipped) {
              s.SetMoneyCount(5);
          },
          true, 5},
+        {"the same balance after another program rewrote the file in place and reset its time",
+         [this](ZTKSettings& s) {
+             struct stat before;
+             ASSERT_EQ(stat(SavePath().c_str(), &before), 0);
+             WriteSave(SaveBytes(FreshSaveValues()));
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(utimensat(AT_FDCWD, SavePath().c_str(), times, 0), 0);
+             s.SetMoneyCount(5);
+         },
+         true, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +122,9 @@ TEST_F(ProgressFileTest, SaveThatIsALinkReplacesWhatItLeadsTo) {
             ASSERT_EQ(symlink(link.c_str(), from.c_str()), 0) << from;
             from = m_folder + "middle";
         }
-        std::ofstream(target + ".Left01") << "half";  // left by a save killed before
+        // Left by a save killed before, and a copy the player keeps.
+        std::ofstream(elsewhere.Path() + "/kept/.progress.bin.saving-Left01") << "half";
+        std::ofstream(target + ".zip001") << "the player's";
 
         ZTKSettings store;
         store.Refresh();
@@ -127,7 +140,9 @@ TEST_F(ProgressFileTest, SaveThatIsALinkReplacesWhatItLeadsTo) {
         for (const auto& entry : fs::directory_iterator(elsewhere.Path() + "/kept")) {
             kept.push_back(entry.path().filename().string());
         }
-        EXPECT_EQ(kept, std::vector<std::string>{"progress.bin"}) << "no temporary file is left";
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, (std::vector<std::string>{"progress.bin", "progress.bin.zip001"}))
+            << "no temporary file is left, and nothing else is removed";
     }
 }
 

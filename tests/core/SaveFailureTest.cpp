@@ -3,8 +3,12 @@
 // are tried as the ordinary user; a full disk on a small tmpfs where one can
 // be mounted, and by failures the step hook injects everywhere.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +43,31 @@ std::vector<int32_t> PlayedSaveValues() {
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// A socket bound at `path`, left there when the process ends.
+bool BindSocket(const std::string& path) {
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) close(fd);
+    return bound;
+}
+
+// The game over a save it cannot use: it starts with fresh values, and a
+// player earns, buys and drives as ever. 0 when it played so.
+int PlayOnFreshValues() {
+    ZTKCore hub;
+    if (hub.GetMoneyCount() != 0) return 2;
+    hub.AddMoney(60000);
+    hub.SaveMonetsCount();
+    hub.PurchaseProcessViaGameCoins(ZTKPurchaseCar, 2);
+    hub.SetNewBestDistanceForWorld(1, 2000);
+    return hub.GetMoneyCount() == 10000 ? 0 : 3;
 }
 
 // A tmpfs of a few pages mounted over a folder while it lives, so that the
@@ -83,11 +112,24 @@ class SaveFailureTest : public SaveFolderTest {
         }
     }
 
+    // A game that played on fresh values, with one line naming the save and
+    // why it was left alone, and nothing left beside the save.
+    void ExpectLeftAlone(const ChildOutcome& outcome, const std::string& reason) const {
+        EXPECT_EQ(outcome.exitStatus, 0) << "the game plays on with fresh values";
+        const std::vector<std::string> lines = LinesOf(outcome.errors);
+        ASSERT_EQ(lines.size(), 1u) << outcome.errors;
+        EXPECT_TRUE(Contains(lines[0], SavePath())) << lines[0];
+        EXPECT_TRUE(Contains(lines[0], reason)) << lines[0];
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.data"})
+            << "no temporary file is left";
+    }
+
     // A store whose saves break, are tried twice, mend and are tried again,
     // in a child (as nobody, or as root): one line when they start to fail
     // with the system's reason, one when they work again, and the last save in
     // the file.
-    void ExpectOneLineEachWay(int reason, bool asNobody, const std::function<void()>& breakSaves,
+    void ExpectOneLineEachWay(const std::string& reason, bool asNobody,
+                              const std::function<void()>& breakSaves,
                               const std::function<void()>& mendSaves) const {
         const auto play = [&] {
             ZTKSettings store;
@@ -104,7 +146,7 @@ class SaveFailureTest : public SaveFolderTest {
         const std::vector<std::string> lines = LinesOf(outcome.errors);
         ASSERT_EQ(lines.size(), 2u) << outcome.errors;
         EXPECT_TRUE(Contains(lines[0], SavePath())) << lines[0];
-        EXPECT_TRUE(Contains(lines[0], std::strerror(reason))) << lines[0];
+        EXPECT_TRUE(Contains(lines[0], reason)) << lines[0];
         EXPECT_TRUE(Contains(lines[1], SavePath())) << lines[1];
         EXPECT_TRUE(Contains(lines[1], "saved again")) << lines[1];
         EXPECT_EQ(SavedValueAt(4), 3);
@@ -121,15 +163,18 @@ TEST_F(SaveFailureTest, SaveThatCannotBeReadIsNeverWrittenOver) {
     bool failing = true;
     const struct {
         const char* name;
-        int reason;
+        std::string reason;
         bool asNobody;
         std::function<void()> arrange;
         ProgressFile::StepHook hook;
     } cases[] = {
-        {"no read permission", EACCES, true, [&] { chmod(path.c_str(), 0); }, nullptr},
-        {"a disk failing at the open", EIO, false, [] {}, FailWhile(&failing, Step::Open, EIO)},
-        {"a disk failing at the read", EIO, false, [] {}, FailWhile(&failing, Step::Read, EIO)},
-        {"a folder in its place", EISDIR, false,
+        {"no read permission", std::strerror(EACCES), true, [&] { chmod(path.c_str(), 0); },
+         nullptr},
+        {"a disk failing at the open", std::strerror(EIO), false, [] {},
+         FailWhile(&failing, Step::Open, EIO)},
+        {"a disk failing at the read", std::strerror(EIO), false, [] {},
+         FailWhile(&failing, Step::Read, EIO)},
+        {"a folder in its place", "it is a folder, not a regular file", false,
          [&] {
              fs::remove(path);
              fs::create_directory(path);
@@ -146,20 +191,14 @@ TEST_F(SaveFailureTest, SaveThatCannotBeReadIsNeverWrittenOver) {
 
         const auto play = [&] {
             ScopedStepHook hook(c.hook);
-            ZTKCore hub;
-            if (hub.GetMoneyCount() != 0) return 2;
-            hub.AddMoney(60000);
-            hub.SaveMonetsCount();
-            hub.PurchaseProcessViaGameCoins(ZTKPurchaseCar, 2);
-            hub.SetNewBestDistanceForWorld(1, 2000);
-            return hub.GetMoneyCount() == 10000 ? 0 : 3;
+            return PlayOnFreshValues();
         };
         const ChildOutcome outcome = c.asNobody ? RunAsNobody(play) : RunInChild(play);
         EXPECT_EQ(outcome.exitStatus, 0) << "the game plays on with fresh values";
         const std::vector<std::string> lines = LinesOf(outcome.errors);
         ASSERT_EQ(lines.size(), 1u) << outcome.errors;
         EXPECT_TRUE(Contains(lines[0], path)) << lines[0];
-        EXPECT_TRUE(Contains(lines[0], std::strerror(c.reason))) << lines[0];
+        EXPECT_TRUE(Contains(lines[0], c.reason)) << lines[0];
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.data"})
             << "no temporary file is left";
 
@@ -178,20 +217,95 @@ TEST_F(SaveFailureTest, SaveThatCannotBeReadIsNeverWrittenOver) {
     }
 }
 
+// What stands in the save's place, or where its link leads, and is no
+// regular file is neither read nor written, even by root: the game plays on
+// fresh values, one line names it, and it stays what it was.
+TEST_F(SaveFailureTest, SaveThatIsNoRegularFileIsNeitherReadNorWritten) {
+    const std::string path = SavePath();
+    const std::string elsewhere = m_home.Path() + "/elsewhere";
+    const struct {
+        const char* name;
+        std::string thing;  // what stands there, made by `make`
+        std::function<bool()> make;
+        mode_t type;
+        std::string reason;
+    } cases[] = {
+        {"a FIFO in its place", path, [&] { return mkfifo(path.c_str(), 0644) == 0; }, S_IFIFO,
+         "it is a FIFO, not a regular file"},
+        {"a link to a FIFO", elsewhere,
+         [&] {
+             return mkfifo(elsewhere.c_str(), 0644) == 0 &&
+                    symlink(elsewhere.c_str(), path.c_str()) == 0;
+         },
+         S_IFIFO, "it leads to \"" + elsewhere + "\", a FIFO, not a regular file"},
+        {"a link to a socket", elsewhere,
+         [&] { return BindSocket(elsewhere) && symlink(elsewhere.c_str(), path.c_str()) == 0; },
+         S_IFSOCK, "it leads to \"" + elsewhere + "\", a socket, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyTheFolder();
+        fs::remove(elsewhere);
+        ASSERT_TRUE(c.make());
+        const ChildOutcome outcome = RunInChild(PlayOnFreshValues);
+        ExpectLeftAlone(outcome, c.reason);
+        struct stat after;
+        ASSERT_EQ(stat(c.thing.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+    }
+}
+
+// The devices of a private /dev, in a mount namespace of the child's own,
+// so that a game that wrote over them could harm nothing outside the test.
+TEST_F(SaveFailureTest, SaveThatLeadsToADeviceLeavesTheDeviceAlone) {
+    const int kNoPrivateDev = 98;
+    const int kDeviceChanged = 97;
+    for (const char* device : {"/dev/null", "/dev/urandom"}) {
+        SCOPED_TRACE(device);
+        EmptyTheFolder();
+        const ChildOutcome outcome = RunInChild([&] {
+            const dev_t number = std::string(device) == "/dev/null" ? makedev(1, 3) : makedev(1, 9);
+            if (unshare(CLONE_NEWNS) != 0 ||
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", "/dev", "tmpfs", 0, "mode=0755") != 0 ||
+                mknod(device, S_IFCHR | 0666, number) != 0) {
+                return kNoPrivateDev;
+            }
+            if (symlink(device, SavePath().c_str()) != 0) return kDeviceChanged;
+            const int played = PlayOnFreshValues();
+            struct stat after;
+            if (stat(device, &after) != 0 || !S_ISCHR(after.st_mode) || after.st_rdev != number) {
+                return kDeviceChanged;
+            }
+            return played;
+        });
+        if (outcome.exitStatus == kNoPrivateDev) GTEST_SKIP() << "no private /dev can be made here";
+        ExpectLeftAlone(outcome, "it leads to \"" + std::string(device) +
+                                     "\", a character device, not a regular file");
+        EXPECT_EQ(fs::read_symlink(SavePath()), device);
+    }
+}
+
 TEST_F(SaveFailureTest, FailedSavesAreToldOnceAndSoIsTheirEnd) {
     const std::string path = SavePath();
     const struct {
         const char* name;
-        int reason;
+        std::string reason;
         bool asNobody;
+        std::function<void()> arrange;
         std::function<void()> breakSaves;
         std::function<void()> mendSaves;
     } cases[] = {
-        {"a read-only data folder", EACCES, true, [&] { chmod(m_folder.c_str(), 0555); },
-         [&] { chmod(m_folder.c_str(), 0755); }},
-        {"the data folder removed", ENOENT, false, [&] { fs::remove_all(m_folder); },
-         [&] { fs::create_directories(m_folder); }},
-        {"a folder in the file's place", EISDIR, false,
+        {"a read-only data folder", std::strerror(EACCES), true, [] {},
+         [&] { chmod(m_folder.c_str(), 0555); }, [&] { chmod(m_folder.c_str(), 0755); }},
+        {"the data folder removed where it cannot be made again", std::strerror(EACCES), true,
+         [&] { ASSERT_EQ(lchown(m_home.Path().c_str(), kNobody, kNobody), 0); },
+         [&] {
+             fs::remove_all(m_folder);
+             chmod(m_home.Path().c_str(), 0555);
+         },
+         [&] { chmod(m_home.Path().c_str(), 0755); }},
+        {"a folder in the file's place", "it is a folder, not a regular file", false, [] {},
          [&] {
              fs::remove(path);
              fs::create_directory(path);
@@ -202,6 +316,7 @@ TEST_F(SaveFailureTest, FailedSavesAreToldOnceAndSoIsTheirEnd) {
         SCOPED_TRACE(c.name);
         EmptyTheFolder();
         if (c.asNobody) GiveTheFolderToNobody();
+        c.arrange();
         ExpectOneLineEachWay(c.reason, c.asNobody, c.breakSaves, c.mendSaves);
     }
 }
@@ -221,7 +336,7 @@ TEST_F(SaveFailureTest, InjectedFailureOfEveryStepIsToldOnceAndSoIsItsEnd) {
         bool failing = false;
         ScopedStepHook hook(FailWhile(&failing, c.step, c.reason));
         ExpectOneLineEachWay(
-            c.reason, false, [&] { failing = true; }, [&] { failing = false; });
+            std::strerror(c.reason), false, [&] { failing = true; }, [&] { failing = false; });
     }
 }
 
@@ -229,7 +344,7 @@ TEST_F(SaveFailureTest, FullDiskIsToldAndSavingResumesWhenSpaceIsFreed) {
     SmallDisk disk(m_folder);
     if (!disk.IsMounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
     ExpectOneLineEachWay(
-        ENOSPC, false, [&] { disk.Fill(); }, [&] { disk.Free(); });
+        std::strerror(ENOSPC), false, [&] { disk.Fill(); }, [&] { disk.Free(); });
 }
 
 // A file cut short or grown long is told once, even when saving it back

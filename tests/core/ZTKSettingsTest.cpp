@@ -226,16 +226,15 @@ TEST_F(ZTKSettingsTest, ValuesInsideTheirRangesAreKeptExactly) {
 }
 
 // A damaged or hand-edited file: each value outside what the game writes takes
-// its default, with one line naming the file and the key.
+// its default, and one line names the file and those keys.
 TEST_F(ZTKSettingsTest, ValuesOutsideTheirRangesTakeTheirDefaults) {
     const struct {
         size_t offset;
-        int key;
         int32_t value;
     } damaged[] = {
-        {4, 1, -5},         {8, 2, 2},     {12, 3, INT32_MAX}, {16, 4, INT32_MAX},    {28, 5, -1},
-        {32, 8, INT32_MAX}, {36, 9, -4},   {40, 10, -10},      {44, 11, INT32_MIN},   {92, 23, 11},
-        {96, 101, 29},      {100, 102, 0}, {112, 201, -1},     {124, 204, INT32_MIN},
+        {4, -5},         {8, 2},   {12, INT32_MAX}, {16, INT32_MAX},  {28, -1},
+        {32, INT32_MAX}, {36, -4}, {40, -10},       {44, INT32_MIN},  {92, 11},
+        {96, 29},        {100, 0}, {112, -1},       {124, INT32_MIN},
     };
     std::vector<int32_t> values = ChangedSaveValues();
     std::vector<int32_t> expected = values;
@@ -249,20 +248,9 @@ TEST_F(ZTKSettingsTest, ValuesOutsideTheirRangesTakeTheirDefaults) {
     store.Refresh();
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(SavedBytes(), SaveBytes(expected));
-
-    std::vector<std::string> lines;
-    for (size_t start = 0, end; (end = errors.find('\n', start)) != std::string::npos;
-         start = end + 1) {
-        lines.push_back(errors.substr(start, end - start));
-    }
-    ASSERT_EQ(lines.size(), std::size(damaged)) << errors;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(lines[i]);
-        EXPECT_EQ(lines[i].rfind("ztk: ", 0), 0u);
-        EXPECT_NE(lines[i].find(SavePath()), std::string::npos);
-        EXPECT_NE(lines[i].find("key " + std::to_string(damaged[i].key) + " "), std::string::npos);
-        EXPECT_NE(lines[i].find(std::to_string(damaged[i].value)), std::string::npos);
-    }
+    EXPECT_EQ(errors, "ztk: \"" + SavePath() +
+                          "\" holds values outside what the game writes under the keys 1, 2, 3, 4, "
+                          "5, 8, 9, 10, 11, 23, 101, 102, 201, 204; they read as their defaults\n");
 
     int car = 0, world = 0, level = 0;
     store.GetCarNumber(car);
@@ -271,6 +259,44 @@ TEST_F(ZTKSettingsTest, ValuesOutsideTheirRangesTakeTheirDefaults) {
     EXPECT_EQ(car, 1);
     EXPECT_EQ(world, 1);
     EXPECT_EQ(level, 1);
+}
+
+// However a file is damaged, it is told in two lines at most: its size, and
+// the keys whose values it cannot give.
+TEST_F(ZTKSettingsTest, DamagedFileIsToldInTwoLinesAtMost) {
+    std::mt19937 random(2024);
+    std::string noise(128, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        size_t lines;
+    } cases[] = {
+        {"128 zero bytes", [&] { WriteSave(std::string(128, '\0')); }, 1},
+        {"128 random bytes", [&] { WriteSave(noise); }, 1},
+        {"2 GB of zero bytes",
+         [&] {
+             WriteSave("");
+             ASSERT_EQ(truncate(SavePath().c_str(), 2LL << 30), 0);
+         },
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        testing::internal::CaptureStderr();
+        {
+            ZTKSettings store;
+            store.Refresh();
+            store.SetMoneyCount(5);
+        }
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), c.lines) << errors;
+        const std::string saved = SavedBytes();
+        ASSERT_EQ(saved.size(), 128u);
+        EXPECT_EQ(SaveValueAt(saved, 0), 2010101);
+        EXPECT_EQ(SaveValueAt(saved, 4), 5);
+    }
 }
 
 TEST_F(ZTKSettingsTest, ShortFileDoesNotUndoValuesSetBeforeTheRead) {
@@ -297,23 +323,37 @@ TEST_F(ZTKSettingsTest, DestructorSavesOnceMore) {
     EXPECT_EQ(SaveValueAt(SavedBytes(), 4), 99);
 }
 
-TEST_F(ZTKSettingsTest, StartRemovesTemporaryFilesThatAKilledSaveLeft) {
-    const std::vector<std::string> leftovers = {"data.data.AbC123", "data.data.zzzzzz"};
-    const std::vector<std::string> others = {"data.data.abc12",  "data.data.abc1234",
-                                             "data.data.ab-123", "other.data.AbC123",
-                                             "data.dataXAbC123", "notes.txt"};
+// Copies a player keeps beside the save, named as people name them.
+const std::vector<std::string> kPlayersCopies = {"data.data.backup", "data.data.bak001",
+                                                 "data.data.old123", "data.data.241216",
+                                                 "data.data.ABCDEF"};
+
+// Only a name that no person would give a file is taken for the temporary file
+// of a killed save; everything else beside the save is the player's.
+TEST_F(ZTKSettingsTest, StartRemovesTemporaryFilesThatAKilledSaveLeftAndNothingElse) {
+    const std::vector<std::string> leftovers = {".data.data.saving-AbC123",
+                                                ".data.data.saving-zzzzzz"};
+    std::vector<std::string> others = {".data.data.saving-abc12",
+                                       ".data.data.saving-abc1234",
+                                       ".data.data.saving-ab-123",
+                                       ".other.data.saving-AbC123",
+                                       "data.data.saving-AbC123",
+                                       ".data.data.AbC123",
+                                       "notes.txt"};
+    others.insert(others.end(), kPlayersCopies.begin(), kPlayersCopies.end());
     for (const std::string& name : leftovers) std::ofstream(m_folder + name) << "half";
-    for (const std::string& name : others) std::ofstream(m_folder + name) << "keep";
-    ASSERT_EQ(mkdir((m_folder + "data.data.Folder").c_str(), 0755), 0);
+    for (const std::string& name : others) std::ofstream(m_folder + name) << "keep " + name;
+    ASSERT_EQ(mkdir((m_folder + ".data.data.saving-Folder").c_str(), 0755), 0);
     ZTKSettings store;
     store.Refresh();
     std::vector<std::string> expected = others;
     expected.push_back("data.data");
-    expected.push_back("data.data.Folder");
+    expected.push_back(".data.data.saving-Folder");
     std::vector<std::string> entries = FolderEntries();
     std::sort(entries.begin(), entries.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(entries, expected);
+    for (const std::string& name : others) EXPECT_EQ(ReadFile(m_folder + name), "keep " + name);
 }
 
 TEST_F(ZTKSettingsTest, ReplaceLeavesOpenReadersTheOldWholeFile) {
@@ -371,12 +411,14 @@ TEST_F(ZTKSettingsTest, FolderThatCannotTakeTheFileKeepsValuesInMemory) {
 }
 
 // A child saves in a loop and is killed at a random moment; the file must be
-// whole every time.
+// whole every time, the player's copies beside it untouched, and the next
+// start removes what the killed save left.
 TEST_F(ZTKSettingsTest, KilledWhileSavingLeavesAWholeFile) {
     {
         ZTKSettings store;
         store.Refresh();
     }
+    for (const std::string& name : kPlayersCopies) std::ofstream(m_folder + name) << name;
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delay(0, 3000);
     for (int round = 0; round < 300; ++round) {
@@ -398,7 +440,20 @@ TEST_F(ZTKSettingsTest, KilledWhileSavingLeavesAWholeFile) {
         expected[1] = SaveValueAt(bytes, 4);
         ASSERT_EQ(bytes, SaveBytes(expected)) << "round " << round;
         ASSERT_GE(expected[1], 0);
+        for (const std::string& name : kPlayersCopies) {
+            ASSERT_EQ(ReadFile(m_folder + name), name) << "round " << round;
+        }
     }
+    {
+        ZTKSettings store;
+        store.Refresh();
+    }
+    std::vector<std::string> expected = kPlayersCopies;
+    expected.push_back("data.data");
+    std::vector<std::string> entries = FolderEntries();
+    std::sort(entries.begin(), entries.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries, expected);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "../core/TempFolder.h"
+#include "ChildProcess.h"
 #include "InstanceLock.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -45,6 +48,38 @@ TEST(InstanceLock, NoFolderOrNoLockFileLeavesTheGameFreeToPlay) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.errors);
     }
     EXPECT_FALSE(std::filesystem::exists("instance.lock")) << "never in the working directory";
+}
+
+// A FIFO in the lock file's place, or where its link leads, would block the
+// open for ever; it is turned away like any lock that cannot be had, and left
+// as it is. The child's alarm only bounds a hang.
+TEST(InstanceLock, LockFileThatIsNoRegularFileLeavesTheGameFreeToPlay) {
+    const struct {
+        const char* name;
+        bool linked;
+    } cases[] = {{"a FIFO", false}, {"a link to a FIFO", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        const std::string folder = temp.Path() + "/";
+        const std::string fifo = folder + (c.linked ? "elsewhere" : "instance.lock");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        if (c.linked) {
+            ASSERT_EQ(symlink(fifo.c_str(), (folder + "instance.lock").c_str()), 0);
+        }
+        const ChildOutcome outcome = RunInChild([&] {
+            alarm(60);
+            InstanceLock lock(folder);
+            return lock.HeldByAnotherCopy() || !lock.Renew() ? 1 : 0;
+        });
+        EXPECT_EQ(outcome.exitStatus, 0);
+        EXPECT_EQ(outcome.errors, "ztk: cannot lock " + folder +
+                                      "instance.lock: it is not a regular file; a second copy of "
+                                      "the game would go unnoticed\n");
+        struct stat status;
+        ASSERT_EQ(stat(fifo.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    }
 }
 
 }  // namespace
