@@ -105,10 +105,10 @@ int RegularOrMissing(const std::string& path) {
     return S_ISREG(status.st_mode) ? 0 : ProgressFile::kNotARegularFile;
 }
 
-// Opened without blocking and without becoming the controlling terminal, so
-// that what is not a regular file can be turned away unharmed.
-int OpenRegular(const std::string& path, int& fd) {
-    if (const int error = RegularOrMissing(path)) return error;
+// Opens what `path` leads to for reading when it is a regular file: without
+// blocking and without becoming the controlling terminal, so that anything
+// else is turned away unharmed.
+int OpenIfRegular(const std::string& path, int& fd) {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return errno;
     struct stat status;
@@ -118,10 +118,18 @@ int OpenRegular(const std::string& path, int& fd) {
     return ProgressFile::kNotARegularFile;
 }
 
-// True when the regular file at `path` holds exactly `bytes`.
+// As OpenIfRegular, but what is not a regular file is not even opened: a
+// device may act on an open.
+int OpenRegular(const std::string& path, int& fd) {
+    if (const int error = RegularOrMissing(path)) return error;
+    return OpenIfRegular(path, fd);
+}
+
+// True when the regular file at `path` holds exactly `bytes`. The path is
+// known to lead to a regular file or to nothing.
 bool Holds(const std::string& path, const std::string& bytes) {
     int fd = -1;
-    if (OpenRegular(path, fd) != 0) return false;
+    if (OpenIfRegular(path, fd) != 0) return false;
     std::string found(bytes.size() + 1, '\0');
     size_t got = 0;
     const bool read = ReadAll(fd, reinterpret_cast<unsigned char*>(&found[0]), found.size(), got);
