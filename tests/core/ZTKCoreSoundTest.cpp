@@ -118,7 +118,7 @@ TEST_F(ZTKCoreSoundTest, OneShotsPlayTheirFilesOnce) {
         SCOPED_TRACE(s);
         const SoundLog sounds;
         m_hub->PlaySound(static_cast<ZTKSound>(s));
-        EXPECT_EQ(sounds.Since(), std::vector<std::string>{files[s - 1]});
+        ASSERT_EQ(sounds.Since(), std::vector<std::string>{files[s - 1]});
         EXPECT_EQ(sounds.AllSince(), sounds.Since()) << "no loop";
         EXPECT_EQ(Audio()->startedEffects().back().path.front(), '/') << "a full path";
     }
