@@ -12,12 +12,13 @@ namespace ztk_test {
 class SoundLog {
   public:
     SoundLog() : m_mark(NewestId()) {}
-    // The one-shots: the motor loops start again and again in a run.
+    // The one-shots; the motor loops start again and again in a run.
     std::vector<std::string> Since() const { return Started(false); }
-    // The loops too.
+    // Every effect, loops too.
     std::vector<std::string> AllSince() const { return Started(true); }
 
-    // The effects playing now; only loops play for sure until a test looks.
+    // What plays now, oldest first. Only a loop is sure to play on until a
+    // test looks; what was played is for Since().
     static std::vector<std::string> Playing() { return Live(true); }
     static std::vector<std::string> Loops() { return Live(false); }
 
