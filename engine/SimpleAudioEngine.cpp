@@ -18,6 +18,8 @@ namespace {
 constexpr int kInitialChannels = 32;
 constexpr int kChannelStep = 16;
 constexpr int kMaxChannels = 256;
+// Far more than a frame or a test starts, and little memory in a long game.
+constexpr size_t kStartedEffectsKept = 256;
 
 SimpleAudioEngine* s_shared = nullptr;
 // Survives end(), so ids kept by callers never match a later effect.
@@ -164,6 +166,8 @@ unsigned int SimpleAudioEngine::playEffect(const char* path, bool loop) {
     slot.path = file;
     slot.loop = loop;
     slot.pausedByPauseAll = false;
+    m_started.push_back({slot.id, file, loop});
+    if (m_started.size() > kStartedEffectsKept) m_started.pop_front();
     return slot.id;
 }
 
@@ -250,12 +254,11 @@ bool SimpleAudioEngine::isBackgroundMusicPlaying() const {
     return m_device == Device::Open && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
-std::vector<SimpleAudioEngine::EffectState> SimpleAudioEngine::effectsWhere(
-    bool (SimpleAudioEngine::*holds)(int channel) const) const {
+std::vector<SimpleAudioEngine::EffectState> SimpleAudioEngine::liveEffects() const {
     std::vector<EffectState> effects;
     for (int channel = 0; channel < static_cast<int>(m_channels.size()); ++channel) {
         const Channel& slot = m_channels[channel];
-        if ((this->*holds)(channel))
+        if (isLive(channel))
             effects.push_back({slot.id, slot.path, slot.loop, Mix_Paused(channel) != 0});
     }
     std::sort(effects.begin(), effects.end(),
@@ -263,16 +266,8 @@ std::vector<SimpleAudioEngine::EffectState> SimpleAudioEngine::effectsWhere(
     return effects;
 }
 
-std::vector<SimpleAudioEngine::EffectState> SimpleAudioEngine::liveEffects() const {
-    return effectsWhere(&SimpleAudioEngine::isLive);
-}
-
-std::vector<SimpleAudioEngine::EffectState> SimpleAudioEngine::startedEffects() const {
-    return effectsWhere(&SimpleAudioEngine::wasStarted);
-}
-
-bool SimpleAudioEngine::wasStarted(int channel) const {
-    return m_channels[channel].id != 0;
+std::vector<SimpleAudioEngine::StartedEffect> SimpleAudioEngine::startedEffects() const {
+    return {m_started.begin(), m_started.end()};
 }
 
 bool SimpleAudioEngine::isEffectPlaying(unsigned int id) const {

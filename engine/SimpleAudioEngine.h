@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -51,9 +52,15 @@ class SimpleAudioEngine {
     };
     // Effects started and not yet ended or stopped, paused ones included, oldest first.
     std::vector<EffectState> liveEffects() const;
-    // Effects started, ended and stopped ones included until another takes
-    // their channel, oldest first: what sounded, however short it was.
-    std::vector<EffectState> startedEffects() const;
+    struct StartedEffect {
+        unsigned int id;
+        std::string path;
+        bool loop;
+    };
+    // Effects started since the last end(), ended and stopped ones included,
+    // oldest first, of which the newest few hundred are kept: what sounded,
+    // however short it was.
+    std::vector<StartedEffect> startedEffects() const;
     // True while the effect is audible: started, and not ended, stopped or paused.
     bool isEffectPlaying(unsigned int id) const;
 
@@ -76,9 +83,6 @@ class SimpleAudioEngine {
     int playOnFreeChannel(Mix_Chunk* chunk, bool loop);
     // A channel is live while the effect it was last given has not ended or been stopped.
     bool isLive(int channel) const;
-    bool wasStarted(int channel) const;
-    std::vector<EffectState> effectsWhere(bool (SimpleAudioEngine::*holds)(int channel)
-                                              const) const;
     // The channel that plays id now, or -1.
     int channelOf(unsigned int id) const;
     void reportFailure(const std::string& path, const std::string& reason);
@@ -88,6 +92,7 @@ class SimpleAudioEngine {
     std::map<std::string, Mix_Chunk*> m_effects;
     std::set<std::string> m_failedFiles;
     std::vector<Channel> m_channels;
+    std::deque<StartedEffect> m_started;
     std::string m_musicPath;
     _Mix_Music* m_music = nullptr;
     bool m_musicPausedByPause = false;

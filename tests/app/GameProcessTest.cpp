@@ -1,102 +1,31 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../core/SaveFile.h"
 #include "../core/TempFolder.h"
 #include "ChildProcess.h"
+#include "Deadline.h"
+#include "GameProcess.h"
 
 namespace {
 
-struct Finished {
-    bool endedBeforeClose;
-    int status;
-    std::string errors;
-};
-
-// How the game is started: by default as a player would, headless.
-struct Launch {
-    std::string game = BuiltProgram("ztk");
-    const char* width = nullptr;  // null: not set
-    const char* height = nullptr;
-    // Null: not set, and then no display either unless `display` names one.
-    const char* videoDriver = "offscreen";
-    const char* display = nullptr;
-};
-
-// Starts the game with its own data folder and its stderr going to `errors`.
-pid_t StartGame(const std::string& dataHome, const std::string& errors,
-                const Launch& launch = Launch()) {
-    const pid_t child = fork();
-    if (child == 0) {
-        for (const char* name :
-             {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "WIDTH", "HEIGHT"}) {
-            unsetenv(name);
-        }
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (launch.videoDriver) setenv("SDL_VIDEODRIVER", launch.videoDriver, 1);
-        if (launch.display) setenv("DISPLAY", launch.display, 1);
-        if (launch.width) setenv("WIDTH", launch.width, 1);
-        if (launch.height) setenv("HEIGHT", launch.height, 1);
-        if (!freopen(errors.c_str(), "w", stderr)) _exit(100);
-        execl(launch.game.c_str(), launch.game.c_str(), "ignored-argument",
-              static_cast<char*>(nullptr));
-        _exit(101);
-    }
-    return child;
-}
-
-// Lets a started game run, then ends it the way the window's close button
-// does (the quit event) and collects how it ended.
-Finished CloseGame(pid_t child, const std::string& errors) {
-    int status = 0;
-    bool stillRunning = true;
-    const auto closeAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    while (stillRunning && std::chrono::steady_clock::now() < closeAt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        stillRunning = waitpid(child, &status, WNOHANG) == 0;
-    }
-    if (stillRunning) {
-        kill(child, SIGTERM);
-        waitpid(child, &status, 0);
-    }
-    Finished finished;
-    finished.endedBeforeClose = !stillRunning;
-    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    finished.errors = ReadFile(errors);
-    return finished;
-}
-
+// The game run as a player runs it, from start to its end by itself or until
+// the test closes it once it has seen it run.
 Finished RunGame(const TempFolder& home, const Launch& launch = Launch()) {
-    const std::string errors = home.Path() + "/stderr.txt";
-    return CloseGame(StartGame(home.Path(), errors, launch), errors);
+    return RunUntilClosed(home.Path(), home.Path() + "/stderr.txt", launch);
 }
 
-// The exit status of a started game that is to end by itself; -1 when it has
-// not ended within a few seconds (it is then killed).
-int ExitStatusOf(pid_t child) {
-    int status = 0;
-    for (int waited = 0; waited < 500; ++waited) {
-        if (waitpid(child, &status, WNOHANG) == child) {
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -1;
+// The game started for a refusal: it must end by itself.
+Finished EndOf(const TempFolder& home, const Launch& launch) {
+    return StartedGame(home.Path(), home.Path() + "/stderr.txt", launch).WaitForEnd();
 }
 
 ino_t InodeOf(const std::string& path) {
@@ -176,7 +105,7 @@ TEST(GameProcess, ASizeAboveTheLargestWindowEndsAtOnceWithOneLineNamingIt) {
         Launch launch;
         launch.width = size.width;
         launch.height = size.height;
-        const Finished finished = RunGame(home, launch);
+        const Finished finished = size.named ? EndOf(home, launch) : RunGame(home, launch);
         if (size.named) {
             ExpectNoWindow(finished, size.named);
         } else {
@@ -211,7 +140,7 @@ TEST(GameProcess, WithoutADisplayEndsAtOnceWithOneLineAndStatusOne) {
         Launch launch;
         launch.videoDriver = setup.videoDriver;
         launch.display = setup.display;
-        ExpectNoWindow(RunGame(home, launch), setup.reason);
+        ExpectNoWindow(EndOf(home, launch), setup.reason);
         EXPECT_EQ(home.Read("ztk/data.data"), SaveBytes(values));
     }
 }
@@ -220,7 +149,7 @@ TEST(GameProcess, WithoutItsResourceFolderEndsAtOnceNamingTheFolderItLookedIn) {
     TempFolder home;
     Launch launch;
     launch.game = CopyOfTheGame(home, false);
-    const Finished finished = RunGame(home, launch);
+    const Finished finished = EndOf(home, launch);
     EXPECT_TRUE(finished.endedBeforeClose);
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.errors, "ztk: cannot find the game's resources: no folder " + home.Path() +
@@ -243,12 +172,10 @@ TEST(GameProcess, EachMissingOrBrokenResourceIsNamedOnce) {
     // A slow build reaches the garage, which uses most of them, late; once
     // all are named the game plays on long enough to name one again.
     const std::string errors = home.Path() + "/stderr.txt";
-    const pid_t game = StartGame(home.Path(), errors, launch);
+    StartedGame game(home.Path(), errors, launch);
     const long expected = static_cast<long>(damaged.size());
-    for (int waited = 0; waited < 1000 && LineCount(ReadFile(errors)) < expected; ++waited) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    const Finished finished = CloseGame(game, errors);
+    WaitUntil([&] { return game.Ended() || LineCount(ReadFile(errors)) >= expected; });
+    const Finished finished = game.PlayThenClose();
     EXPECT_FALSE(finished.endedBeforeClose);
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(LineCount(finished.errors), expected) << finished.errors;
@@ -273,23 +200,21 @@ TEST(GameProcess, ASecondCopyOnTheSameDataFolderEndsWithOneLineAndLeavesTheSaveA
     const std::string save = home.Path() + "/ztk/data.data";
     const ino_t written = InodeOf(save);
     const std::string firstErrors = home.Path() + "/first.txt";
-    const pid_t first = StartGame(home.Path(), firstErrors);
+    StartedGame first(home.Path(), firstErrors);
     // Once the first copy has replaced the save it holds the lock; stopped, it
     // cannot touch the save while the second copy runs.
-    for (int waited = 0; waited < 500 && InodeOf(save) == written; ++waited) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(first, SIGSTOP);
+    WaitUntil([&] { return first.Ended() || InodeOf(save) != written; });
+    kill(first.Pid(), SIGSTOP);
     struct stat before = {};
     EXPECT_EQ(stat(save.c_str(), &before), 0);
     EXPECT_NE(before.st_ino, written) << "the first copy has not started";
     const std::string bytes = ReadFile(save);
     EXPECT_EQ(SaveValueAt(bytes, 4), 4321);
 
-    const std::string secondErrors = home.Path() + "/second.txt";
-    EXPECT_EQ(ExitStatusOf(StartGame(home.Path(), secondErrors)), 1);
-    EXPECT_EQ(ReadFile(secondErrors),
-              "ztk: another copy of the game is using " + home.Path() + "/ztk/\n");
+    const Finished second = StartedGame(home.Path(), home.Path() + "/second.txt").WaitForEnd();
+    EXPECT_TRUE(second.endedBeforeClose);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.errors, "ztk: another copy of the game is using " + home.Path() + "/ztk/\n");
     struct stat after = {};
     EXPECT_EQ(stat(save.c_str(), &after), 0);
     EXPECT_EQ(ReadFile(save), bytes);
@@ -297,8 +222,8 @@ TEST(GameProcess, ASecondCopyOnTheSameDataFolderEndsWithOneLineAndLeavesTheSaveA
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << "the save was written";
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << "the save was written";
 
-    kill(first, SIGCONT);
-    const Finished firstEnd = CloseGame(first, firstErrors);
+    kill(first.Pid(), SIGCONT);
+    const Finished firstEnd = first.PlayThenClose();
     EXPECT_FALSE(firstEnd.endedBeforeClose) << "the first copy ended before it was closed";
     EXPECT_EQ(firstEnd.status, 0);
     EXPECT_EQ(firstEnd.errors, "");

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "Deadline.h"
 
 namespace {
 
@@ -74,9 +75,8 @@ class Soak {
     // The exit status once the bench has ended by the deadline, else -1.
     int EndedWith(Clock::time_point deadline) {
         int status = 0;
-        while (waitpid(m_child, &status, WNOHANG) == 0) {
-            if (Clock::now() > deadline) return -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!PollUntil([&] { return waitpid(m_child, &status, WNOHANG) != 0; }, deadline)) {
+            return -1;
         }
         m_ended = true;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -96,19 +96,19 @@ TEST(Soak, ASignalEndsItAfterTheFrameWithItsLastFiguresAndStatus0) {
     // Both run at once, which keeps the test to the time of one.
     Soak terminated;
     Soak interrupted;
-    const Clock::time_point started = Clock::now();
     for (Soak* soak : {&terminated, &interrupted}) {
         ASSERT_GT(soak->Child(), 0);
         // The first line comes once the engine, and with it SDL's handlers, is up.
-        ASSERT_TRUE(soak->ReadUntil(started + std::chrono::seconds(20), "\n")) << soak->Printed();
+        ASSERT_TRUE(soak->ReadUntil(Clock::now() + kHangDeadline, "\n")) << soak->Printed();
     }
+    // Frames under way, however few a busy machine runs in it.
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     kill(terminated.Child(), SIGTERM);
     kill(interrupted.Child(), SIGINT);
-    const Clock::time_point signalled = Clock::now();
     for (Soak* soak : {&terminated, &interrupted}) {
         SCOPED_TRACE(soak == &terminated ? "SIGTERM" : "SIGINT");
-        const Clock::time_point deadline = signalled + std::chrono::seconds(10);
+        // Its exit includes the leak check of a large process.
+        const Clock::time_point deadline = Clock::now() + kHangDeadline;
         EXPECT_TRUE(soak->ReadUntil(deadline)) << soak->Printed();
         EXPECT_EQ(soak->EndedWith(deadline), 0) << soak->Printed();
         const std::string& printed = soak->Printed();

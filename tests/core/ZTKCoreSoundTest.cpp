@@ -8,10 +8,12 @@
 #include "CCFileUtils.h"
 #include "EngineHarness.h"
 #include "SimpleAudioEngine.h"
+#include "SoundLog.h"
 #include "TempFolder.h"
 #include "ZTKCore.h"
 
 using CocosDenshion::SimpleAudioEngine;
+using ztk_test::SoundLog;
 
 namespace {
 
@@ -21,13 +23,6 @@ SimpleAudioEngine* Audio() {
 
 std::string FileName(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
-}
-
-// Names of the files of the effects that play now, oldest first.
-std::vector<std::string> LiveFiles() {
-    std::vector<std::string> names;
-    for (const auto& effect : Audio()->liveEffects()) names.push_back(FileName(effect.path));
-    return names;
 }
 
 // Motor layer (1 to 3) to the id of its playing loop.
@@ -105,13 +100,14 @@ TEST_F(ZTKCoreSoundTest, MotorLayersFollowTheEngineSpeed) {
 TEST_F(ZTKCoreSoundTest, LoopsStartHighestFirstWithTheCarsFiles) {
     m_hub->SetNumberOfCar(4);
     m_hub->PlayMotorNoise(4000);
-    EXPECT_EQ(LiveFiles(), (std::vector<std::string>{"motor_3_sport.wav", "motor_2_sport.wav",
-                                                     "motor_1_sport.wav"}));
+    EXPECT_EQ(
+        SoundLog::Playing(),
+        (std::vector<std::string>{"motor_3_sport.wav", "motor_2_sport.wav", "motor_1_sport.wav"}));
     m_hub->StopMotorNoise();
-    EXPECT_TRUE(LiveFiles().empty());
+    EXPECT_TRUE(SoundLog::Playing().empty());
     m_hub->SetNumberOfCar(2);
     m_hub->PlayMotorNoise(1000);
-    EXPECT_EQ(LiveFiles(), std::vector<std::string>{"motor_1_armored.wav"});
+    EXPECT_EQ(SoundLog::Playing(), std::vector<std::string>{"motor_1_armored.wav"});
 }
 
 TEST_F(ZTKCoreSoundTest, OneShotsPlayTheirFilesOnce) {
@@ -120,25 +116,29 @@ TEST_F(ZTKCoreSoundTest, OneShotsPlayTheirFilesOnce) {
                            "back_flip.mp3", "level.mp3",    "crunch.wav",      "air_times.wav"};
     for (int s = 1; s <= 12; ++s) {
         SCOPED_TRACE(s);
-        Audio()->stopAllEffects();
+        const SoundLog sounds;
         m_hub->PlaySound(static_cast<ZTKSound>(s));
-        const auto effects = Audio()->liveEffects();
-        ASSERT_EQ(effects.size(), 1u);
-        EXPECT_EQ(FileName(effects[0].path), files[s - 1]);
-        EXPECT_FALSE(effects[0].loop);
-        EXPECT_EQ(effects[0].path.front(), '/') << "a full path";
+        ASSERT_EQ(sounds.Since(), std::vector<std::string>{files[s - 1]});
+        EXPECT_EQ(sounds.AllSince(), sounds.Since()) << "no loop";
+        EXPECT_EQ(Audio()->startedEffects().back().path.front(), '/') << "a full path";
     }
-    Audio()->stopAllEffects();
+    const SoundLog sounds;
     m_hub->PlaySound(static_cast<ZTKSound>(0));
     m_hub->PlaySound(static_cast<ZTKSound>(13));
-    EXPECT_TRUE(LiveFiles().empty());
+    EXPECT_TRUE(sounds.AllSince().empty());
 }
 
-TEST_F(ZTKCoreSoundTest, CanisterSoundStopsTheMotor) {
+TEST_F(ZTKCoreSoundTest, CanisterSoundStopsTheMotorAndNothingElse) {
     m_hub->PlayMotorNoise(4000);
-    m_hub->PlaySound(ZTKSoundMonet);
+    // A coin's sound, looped to be sure it would still play.
+    const std::string coin =
+        cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename("sound/monet.wav");
+    const unsigned int coinId = Audio()->playEffect(coin.c_str(), true);
+    const SoundLog sounds;
     m_hub->PlaySound(ZTKSoundCanister);
-    EXPECT_EQ(LiveFiles(), (std::vector<std::string>{"monet.wav", "canister.wav"}));
+    EXPECT_EQ(sounds.AllSince(), std::vector<std::string>{"canister.wav"});
+    EXPECT_TRUE(MotorLoops().empty());
+    EXPECT_TRUE(Audio()->isEffectPlaying(coinId));
     m_hub->PlayMotorNoise(1000);
     EXPECT_EQ(Layers(MotorLoops()), std::vector<int>{1})
         << "the next update starts the loops again";
@@ -149,19 +149,20 @@ TEST_F(ZTKCoreSoundTest, SoundSwitchGatesEverything) {
     m_hub->PlayBGMusic();
     ASSERT_TRUE(Audio()->isBackgroundMusicPlaying());
     m_hub->SetSoundStatus(false);
-    EXPECT_TRUE(LiveFiles().empty());
+    EXPECT_TRUE(SoundLog::Playing().empty());
     EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
     EXPECT_FALSE(m_hub->GetSoundStatus());
 
+    const SoundLog sounds;
     for (int s = 0; s <= 13; ++s) m_hub->PlaySound(static_cast<ZTKSound>(s));
     m_hub->PlayMotorNoise(4000);
     m_hub->PlayMotorNoise(0);
     m_hub->PlayBGMusic();
-    EXPECT_TRUE(LiveFiles().empty());
+    EXPECT_TRUE(sounds.AllSince().empty());
     EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
 
     m_hub->SetSoundStatus(true);
-    EXPECT_TRUE(LiveFiles().empty()) << "switching on starts nothing";
+    EXPECT_TRUE(sounds.AllSince().empty()) << "switching on starts nothing";
     EXPECT_TRUE(m_hub->GetSoundStatus());
 }
 
@@ -190,14 +191,13 @@ TEST_F(ZTKCoreSoundTest, MusicNeedsBothSwitches) {
 
 TEST_F(ZTKCoreSoundTest, StopAllSoundAndStopMusic) {
     m_hub->PlayMotorNoise(2000);
-    m_hub->PlaySound(ZTKSoundMenu);
     m_hub->PlayBGMusic();
     m_hub->StopBGMusic();
     EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
-    EXPECT_EQ(LiveFiles().size(), 3u);
+    EXPECT_EQ(Layers(MotorLoops()), (std::vector<int>{1, 2})) << "the effects play on";
     m_hub->PlayBGMusic();
     m_hub->StopAllSound();
-    EXPECT_TRUE(LiveFiles().empty());
+    EXPECT_TRUE(SoundLog::Playing().empty());
     EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
 }
 
@@ -223,8 +223,9 @@ TEST_F(ZTKCoreSoundTest, AllTwentyFiveFilesArePreloaded) {
     m_hub->PreloadSound();
     ASSERT_EQ(std::system(("rm -r '" + resources.Path() + "/sound'").c_str()), 0);
 
+    const SoundLog sounds;
     for (int s = 1; s <= 12; ++s) m_hub->PlaySound(static_cast<ZTKSound>(s));
-    EXPECT_EQ(LiveFiles().size(), 12u);
+    EXPECT_EQ(sounds.Since().size(), 12u);
     Audio()->stopAllEffects();
     for (int car = 1; car <= 4; ++car) {
         m_hub->SetNumberOfCar(car);
@@ -239,10 +240,10 @@ TEST_F(ZTKCoreSoundTest, AllTwentyFiveFilesArePreloaded) {
 TEST_F(ZTKCoreSoundTest, WithoutPreloadAMissingFileStaysSilent) {
     TempFolder empty;
     cocos2d::CCFileUtils::sharedFileUtils()->setResourceRootPath(empty.Path());
+    const SoundLog sounds;
     m_hub->PlaySound(ZTKSoundMenu);
     m_hub->PlayMotorNoise(750);
-    EXPECT_TRUE(LiveFiles().empty());
-    EXPECT_TRUE(MotorLoops().empty());
+    EXPECT_TRUE(sounds.AllSince().empty());
 }
 
 TEST_F(ZTKCoreSoundTest, FreshSwitchesAreOn) {

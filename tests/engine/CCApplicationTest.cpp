@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,8 +10,13 @@ using namespace cocos2d;
 
 namespace {
 
-// Ends the director after a few frames, reporting whether every frame came
-// more than 16 whole milliseconds after the one before.
+// Ends the director after some frames, reporting whether they were paced:
+// the loop starts a frame only once more than the interval's 16 whole
+// milliseconds have passed since it started the one before. The director
+// reads the clock again a moment later, so a frame held up between the two
+// reads (a busy machine) makes the next one look short; but each frame's read
+// comes after the loop started the frame before, so the frames after the
+// first span at least one interval less than their number.
 class EndingLayer : public CCLayer {
   public:
     void onEnter() override {
@@ -18,16 +24,22 @@ class EndingLayer : public CCLayer {
         scheduleUpdate();
     }
     void update(float dt) override {
-        if (++m_frames > 1 && dt < 0.017f) m_tooSoon = true;
-        if (m_frames == 5) {
-            std::fprintf(stderr, m_tooSoon ? "a frame came too soon\n" : "frames paced\n");
-            CCDirector::sharedDirector()->end();
+        if (++m_frames > 1) m_spanMs += std::lround(dt * 1000);
+        if (m_frames != kFrames) return;
+        if (m_spanMs >= kPacedMs * (kFrames - 2)) {
+            std::fprintf(stderr, "frames paced\n");
+        } else {
+            std::fprintf(stderr, "frames too soon: %d in %ld ms\n", kFrames - 1, m_spanMs);
         }
+        CCDirector::sharedDirector()->end();
     }
 
   private:
+    // Enough frames that a loop starting them after 16 ms falls short.
+    static constexpr int kFrames = 30;
+    static constexpr long kPacedMs = 17;
     int m_frames = 0;
-    bool m_tooSoon = false;
+    long m_spanMs = 0;
 };
 
 class LaunchingApp : public CCApplication {

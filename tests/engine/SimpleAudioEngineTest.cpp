@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "Deadline.h"
 #include "SimpleAudioEngine.h"
 
 using CocosDenshion::SimpleAudioEngine;
@@ -49,16 +51,6 @@ void writeToneWav(const std::string& path, int milliseconds) {
     std::fclose(file);
 }
 
-// The mixer runs on the wall clock; waits stay well under a second.
-bool waitUntil(const std::function<bool()>& condition, Uint32 timeoutMs = 900) {
-    Uint32 start = SDL_GetTicks();
-    while (!condition()) {
-        if (SDL_GetTicks() - start > timeoutMs) return false;
-        SDL_Delay(5);
-    }
-    return true;
-}
-
 std::string fixtureFolder() {
     std::string source = __FILE__;
     return source.substr(0, source.rfind('/')) + "/fixtures/";
@@ -73,7 +65,7 @@ class SimpleAudioEngineTest : public ::testing::Test {
         m_blip = m_folder + "/blip.wav";
         m_long = m_folder + "/long.wav";
         writeToneWav(m_blip, 50);
-        writeToneWav(m_long, 800);
+        writeToneWav(m_long, static_cast<int>(std::chrono::milliseconds(kHangDeadline).count()));
     }
     void TearDown() override {
         SimpleAudioEngine::end();
@@ -83,8 +75,10 @@ class SimpleAudioEngineTest : public ::testing::Test {
     }
 
     std::string m_folder;
-    std::string m_blip;  // shorter than any wait below
-    std::string m_long;  // outlasts every check made right after starting it
+    // The mixer plays on the wall clock, however slow the test: a blip may be
+    // over before the test looks; only a hang outlasts the long tone.
+    std::string m_blip;
+    std::string m_long;
 };
 
 TEST_F(SimpleAudioEngineTest, EffectsGetDistinctIdsAndReportTheirFiles) {
@@ -111,7 +105,8 @@ TEST_F(SimpleAudioEngineTest, WavAndMp3PlayAsEffectsAndAsMusic) {
         SCOPED_TRACE(file);
         testing::internal::CaptureStderr();
         audio()->preloadEffect(file.c_str());
-        unsigned int id = audio()->playEffect(file.c_str(), false);
+        // Looped: the mp3 is shorter than the music's loading can take.
+        unsigned int id = audio()->playEffect(file.c_str(), true);
         audio()->preloadBackgroundMusic(file.c_str());
         audio()->playBackgroundMusic(file.c_str(), true);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -125,23 +120,28 @@ TEST_F(SimpleAudioEngineTest, WavAndMp3PlayAsEffectsAndAsMusic) {
 TEST_F(SimpleAudioEngineTest, LoopingEffectOutlivesItsLengthWhileOneShotEnds) {
     unsigned int loop = audio()->playEffect(m_blip.c_str(), true);
     unsigned int shot = audio()->playEffect(m_blip.c_str(), false);
-    ASSERT_TRUE(waitUntil([&] { return !audio()->isEffectPlaying(shot); }));
+    ASSERT_TRUE(WaitUntil([&] { return !audio()->isEffectPlaying(shot); }));
     SDL_Delay(150);
 
     EXPECT_TRUE(audio()->isEffectPlaying(loop));
     auto live = audio()->liveEffects();
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0].id, loop);
-    // What sounded is still told after it ended.
+    // What sounded is still told after it ended and another took its channel.
+    unsigned int next = audio()->playEffect(m_blip.c_str(), false);
     auto started = audio()->startedEffects();
-    ASSERT_EQ(started.size(), 2u);
+    ASSERT_EQ(started.size(), 3u);
     EXPECT_EQ(started[0].id, loop);
+    EXPECT_TRUE(started[0].loop);
     EXPECT_EQ(started[1].id, shot);
+    EXPECT_EQ(started[1].path, m_blip);
+    EXPECT_FALSE(started[1].loop);
+    EXPECT_EQ(started[2].id, next);
 }
 
 TEST_F(SimpleAudioEngineTest, StaleOrUnknownIdNeverStopsAnotherEffect) {
     unsigned int ended = audio()->playEffect(m_blip.c_str(), false);
-    ASSERT_TRUE(waitUntil([&] { return !audio()->isEffectPlaying(ended); }));
+    ASSERT_TRUE(WaitUntil([&] { return !audio()->isEffectPlaying(ended); }));
     // Most likely on the channel the ended effect left free.
     unsigned int loop = audio()->playEffect(m_blip.c_str(), true);
 
@@ -208,9 +208,10 @@ TEST_F(SimpleAudioEngineTest, MusicPlayingTellsTheTruth) {
     audio()->resumeBackgroundMusic();
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
 
-    audio()->playBackgroundMusic(m_blip.c_str(), false);
+    audio()->playBackgroundMusic(m_long.c_str(), false);
     EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
-    EXPECT_TRUE(waitUntil([] { return !audio()->isBackgroundMusicPlaying(); }));
+    audio()->playBackgroundMusic(m_blip.c_str(), false);
+    EXPECT_TRUE(WaitUntil([] { return !audio()->isBackgroundMusicPlaying(); }));
 }
 
 TEST_F(SimpleAudioEngineTest, MusicPausedThenStoppedStaysSilentOnResume) {

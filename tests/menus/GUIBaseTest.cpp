@@ -14,12 +14,12 @@
 
 using namespace cocos2d;
 using garage_test::GarageTest;
-using garage_test::PlayingSounds;
 using garage_test::Saved;
 using garage_test::Shows;
 using garage_test::SoundedSinceSilence;
 using garage_test::Tap;
 using ztk_test::EngineHarness;
+using ztk_test::SoundLog;
 
 namespace {
 
@@ -486,7 +486,7 @@ TEST_F(GarageTest, TheWorldScreenShowsEveryWorldAndOpensOnlyTheFirst) {
     garage_test::SilenceSounds();
     Tap(g->m_centreItem);
     EXPECT_EQ(GUIBase::kScreenWorld, g->m_screen);
-    EXPECT_TRUE(PlayingSounds().empty());
+    EXPECT_TRUE(SoundedSinceSilence().empty());
     EXPECT_EQ(ZTKWorldGreen, g_ZTKCore->GetNumberOfWorld()) << "the run's world stays the hub's";
     for (int i = 0; i < 4; ++i) Tap(g->m_leftArrow);
     EXPECT_EQ(ZTKWorldGreen, g->m_shownWorld);
@@ -540,7 +540,7 @@ TEST_F(GarageTest, TheSwitchesChangeTheirPictureAndTheStoredValueAtOnce) {
             Tap(item);
             EXPECT_EQ(on, Saved(s.stored));
             EXPECT_TRUE(s.toggle->getTextureRect().equals(on ? s.on : s.off));
-            EXPECT_TRUE(PlayingSounds().empty()) << "the switches make no click";
+            EXPECT_TRUE(SoundedSinceSilence().empty()) << "the switches make no click";
         }
     }
     g_ZTKCore->SetMusicStatus(false);
@@ -608,13 +608,13 @@ TEST_F(GarageTest, EnteringTheGarageSilencesTheRunAndResumesAPausedGame) {
     g_ZTKCore->PlayBGMusic();
     g_ZTKCore->PlayMotorNoise(4000);
     g_ZTKCore->PlaySound(ZTKSoundFlip);
-    ASSERT_FALSE(PlayingSounds().empty());
+    ASSERT_FALSE(SoundLog::Playing().empty());
     g_ZTKCore->Pause();
     GUIBase* g = OpenGarage();
     ASSERT_NE(nullptr, g);
     EXPECT_FALSE(g_ZTKCore->IsPause());
     EXPECT_FALSE(CCDirector::sharedDirector()->isPaused());
-    EXPECT_TRUE(PlayingSounds().empty());
+    EXPECT_TRUE(SoundLog::Playing().empty());
     EXPECT_FALSE(CocosDenshion::SimpleAudioEngine::sharedEngine()->isBackgroundMusicPlaying());
     EXPECT_TRUE(g->isKeypadEnabled());
     EXPECT_FALSE(g->isTouchEnabled());

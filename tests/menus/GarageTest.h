@@ -18,6 +18,7 @@
 #include "HubTest.h"
 #include "MessageBoxTest.h"
 #include "SimpleAudioEngine.h"
+#include "SoundLog.h"
 #include "ZTKMessageBox.h"
 #include "ZTKSettings.h"
 
@@ -41,38 +42,19 @@ inline bool Shows(cocos2d::CCSprite* sprite, const char* picture) {
     return sprite->getTexture() == cocos2d::CCTextureCache::sharedTextureCache()->addImage(picture);
 }
 
-// Names of the sound files that play now, oldest first.
-inline std::vector<std::string> PlayingSounds() {
-    std::vector<std::string> names;
-    for (const auto& effect : CocosDenshion::SimpleAudioEngine::sharedEngine()->liveEffects()) {
-        names.push_back(effect.path.substr(effect.path.rfind('/') + 1));
-    }
-    return names;
-}
-
-// The newest effect id when the sounds were last silenced.
-inline unsigned int& SilencedAfterId() {
-    static unsigned int id = 0;
-    return id;
+// What sounded since the last SilenceSounds.
+inline ztk_test::SoundLog& SinceSilence() {
+    static ztk_test::SoundLog log;
+    return log;
 }
 
 inline void SilenceSounds() {
-    CocosDenshion::SimpleAudioEngine* audio = CocosDenshion::SimpleAudioEngine::sharedEngine();
-    audio->stopAllEffects();
-    const auto started = audio->startedEffects();
-    SilencedAfterId() = started.empty() ? 0 : started.back().id;
+    CocosDenshion::SimpleAudioEngine::sharedEngine()->stopAllEffects();
+    SinceSilence() = ztk_test::SoundLog();
 }
 
-// What sounded since the last SilenceSounds, also a short sound that is over
-// by the time a slow build gets to ask.
 inline std::vector<std::string> SoundedSinceSilence() {
-    std::vector<std::string> names;
-    for (const auto& effect : CocosDenshion::SimpleAudioEngine::sharedEngine()->startedEffects()) {
-        if (effect.id > SilencedAfterId()) {
-            names.push_back(effect.path.substr(effect.path.rfind('/') + 1));
-        }
-    }
-    return names;
+    return SinceSilence().AllSince();
 }
 
 // The texts of a box's labels, in the order they were added.

@@ -81,12 +81,12 @@ TEST_F(ZTKMainMenuTest, ATapOnTheWordsOrThePictureStartsARunOnce) {
 
 TEST_F(ZTKMainMenuTest, EnteringWhilePausedResumesTheGameAndStopsTheMotor) {
     g_ZTKCore->PlayMotorNoise(4000);
-    ASSERT_FALSE(garage_test::PlayingSounds().empty());
+    ASSERT_FALSE(ztk_test::SoundLog::Playing().empty());
     g_ZTKCore->Pause();
     ASSERT_NE(nullptr, OpenStartScreen());
     EXPECT_FALSE(g_ZTKCore->IsPause());
     EXPECT_FALSE(CCDirector::sharedDirector()->isPaused());
-    EXPECT_TRUE(garage_test::PlayingSounds().empty());
+    EXPECT_TRUE(ztk_test::SoundLog::Playing().empty());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +16,7 @@
 #include "GroundHeight.h"
 #include "PhysicsScale.h"
 #include "RaceRun.h"
-#include "SimpleAudioEngine.h"
+#include "SoundLog.h"
 #include "ZTKMessageBox.h"
 #include "ZTKSettings.h"
 
@@ -25,44 +24,12 @@ namespace race_test {
 
 using cocos2d::CCPoint;
 using ztk_test::EngineHarness;
+using ztk_test::SoundLog;
 
 // Points inside the pedal zones and on the pause button, in design pixels.
 const CCPoint kBrakePoint(300, 300);
 const CCPoint kGasPoint(700, 300);
 const CCPoint kPauseButton(900, 560);
-
-// The one-shot sounds started since a mark, by file name, oldest first.
-class SoundLog {
-  public:
-    SoundLog() : m_mark(LastId()) {}
-    std::vector<std::string> Since() const {
-        std::vector<std::string> names;
-        for (const auto& effect : Audio()->liveEffects()) {
-            if (effect.id > m_mark && !effect.loop)
-                names.push_back(effect.path.substr(effect.path.rfind('/') + 1));
-        }
-        return names;
-    }
-    // The motor loops playing now, by file name.
-    static std::vector<std::string> Loops() {
-        std::vector<std::string> names;
-        for (const auto& effect : Audio()->liveEffects()) {
-            if (effect.loop) names.push_back(effect.path.substr(effect.path.rfind('/') + 1));
-        }
-        return names;
-    }
-
-  private:
-    static CocosDenshion::SimpleAudioEngine* Audio() {
-        return CocosDenshion::SimpleAudioEngine::sharedEngine();
-    }
-    static unsigned int LastId() {
-        unsigned int last = 0;
-        for (const auto& effect : Audio()->liveEffects()) last = std::max(last, effect.id);
-        return last;
-    }
-    unsigned int m_mark;
-};
 
 // Every text a legend label has shown, in order, with the frame count at the
 // moment it appeared. Call After() after every frame.

@@ -17,12 +17,14 @@
 #include "PhysicsScale.h"
 #include "RaceRun.h"
 #include "SimpleAudioEngine.h"
+#include "SoundLog.h"
 #include "ZTKWorldScene.h"
 
 using namespace cocos2d;
 using ztk_test::Children;
 using ztk_test::EngineHarness;
 using ztk_test::ExpectChildrenInOrder;
+using ztk_test::SoundLog;
 
 namespace {
 
@@ -309,17 +311,13 @@ TEST_F(ZTKWorldSceneTest, ReturnToTheForegroundRendersTheGroundAgainAndPausesThe
 }
 
 TEST_F(ZTKWorldSceneTest, EnteringTheRunStartsMotorAndMusicAndListensToTouchesAndKeys) {
+    const SoundLog sounds;
     ZTKWorldScene* s = race_run::StartRun();
     ASSERT_NE(nullptr, s);
-    CocosDenshion::SimpleAudioEngine* audio = CocosDenshion::SimpleAudioEngine::sharedEngine();
-    std::vector<std::string> oneShots, loops;
-    for (const auto& effect : audio->liveEffects()) {
-        const std::string name = effect.path.substr(effect.path.rfind('/') + 1);
-        (effect.loop ? loops : oneShots).push_back(name);
-    }
-    EXPECT_EQ(std::vector<std::string>{"motor_start.wav"}, oneShots);
-    EXPECT_EQ(std::vector<std::string>{"motor_1_jeep.wav"}, loops) << "motor noise at 750 rpm";
-    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(std::vector<std::string>{"motor_start.wav"}, sounds.Since());
+    EXPECT_EQ(std::vector<std::string>{"motor_1_jeep.wav"}, SoundLog::Loops())
+        << "motor noise at 750 rpm";
+    EXPECT_TRUE(CocosDenshion::SimpleAudioEngine::sharedEngine()->isBackgroundMusicPlaying());
     EXPECT_TRUE(s->isTouchEnabled());
     EXPECT_TRUE(s->isKeypadEnabled());
 }
