@@ -8,6 +8,7 @@
 
 #include "ChildProcess.h"
 #include "InstanceLock.h"
+#include "LockFile.h"
 #include "TempFolder.h"
 
 namespace {
@@ -73,12 +74,8 @@ TEST(InstanceLock, LockFileThatIsNoRegularFileLeavesTheGameFreeToPlay) {
             return lock.HeldByAnotherCopy() || !lock.Renew() ? 1 : 0;
         });
         EXPECT_EQ(outcome.exitStatus, 0);
-        EXPECT_EQ(outcome.errors, "ztk: cannot lock " + folder +
-                                      "instance.lock: it is not a regular file; a second copy of "
-                                      "the game would go unnoticed\n");
-        struct stat status;
-        ASSERT_EQ(stat(fifo.c_str(), &status), 0);
-        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+        EXPECT_EQ(outcome.errors, NotARegularLockFileLine(folder + "instance.lock"));
+        EXPECT_TRUE(IsFifo(fifo));
     }
 }
 

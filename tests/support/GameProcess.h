@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "../core/TempFolder.h"
@@ -27,6 +28,9 @@ struct Launch {
     // Null: not set, and then no display either unless `display` names one.
     const char* videoDriver = "offscreen";
     const char* display = nullptr;
+    // Run in the child just before the game starts, its stderr already set:
+    // for limits and descriptors the game is to find.
+    std::function<void()> beforeExec;
 };
 
 // How a started game ended.
@@ -60,6 +64,7 @@ class StartedGame {
             if (launch.width) setenv("WIDTH", launch.width, 1);
             if (launch.height) setenv("HEIGHT", launch.height, 1);
             if (!freopen(errors.c_str(), "w", stderr)) _exit(100);
+            if (launch.beforeExec) launch.beforeExec();
             execl(launch.game.c_str(), launch.game.c_str(), "ignored-argument",
                   static_cast<char*>(nullptr));
             _exit(101);
