@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "Deadline.h"
 #include "InstanceLock.h"
 #include "LockFile.h"
 #include "TempFolder.h"
@@ -69,7 +70,7 @@ TEST(InstanceLock, LockFileThatIsNoRegularFileLeavesTheGameFreeToPlay) {
             ASSERT_EQ(symlink(fifo.c_str(), (folder + "instance.lock").c_str()), 0);
         }
         const ChildOutcome outcome = RunInChild([&] {
-            alarm(60);
+            alarm(static_cast<unsigned>(kHangDeadline.count()));
             InstanceLock lock(folder);
             return lock.HeldByAnotherCopy() || !lock.Renew() ? 1 : 0;
         });
