@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 #include "CCFileUtils.h"
 #include "CCLog.h"

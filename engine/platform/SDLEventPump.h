@@ -9,8 +9,9 @@ namespace cocos2d {
 // Turns SDL events into engine input: the left mouse button as touch 0,
 // fingers as further touches, minimise or focus loss as one background event
 // and its return as one foreground event, quit (window close, SIGTERM, a
-// SIGHUP that ccSetProcessSignals caught) as a background event, unless already there, followed by
-// the end of the process with status 0. Keys are not delivered.
+// SIGHUP that ccSetProcessSignals caught) as a background event, unless
+// already there, followed by the end of the process with status 0. Keys are
+// not delivered.
 class SDLEventPump {
   public:
     static SDLEventPump* shared();

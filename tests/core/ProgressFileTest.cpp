@@ -1,8 +1,8 @@
 // How the store's saves reach the disk: flushed around the rename, not
 // written again when the file holds them already, and through a symbolic
 // link to the file it leads to.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -194,13 +194,7 @@ TEST_F(SaveFailureTest, SaveThatCannotBeReadIsNeverWrittenOver) {
             return PlayOnFreshValues();
         };
         const ChildOutcome outcome = c.asNobody ? RunAsNobody(play) : RunInChild(play);
-        EXPECT_EQ(outcome.exitStatus, 0) << "the game plays on with fresh values";
-        const std::vector<std::string> lines = LinesOf(outcome.errors);
-        ASSERT_EQ(lines.size(), 1u) << outcome.errors;
-        EXPECT_TRUE(Contains(lines[0], path)) << lines[0];
-        EXPECT_TRUE(Contains(lines[0], c.reason)) << lines[0];
-        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"data.data"})
-            << "no temporary file is left";
+        ASSERT_NO_FATAL_FAILURE(ExpectLeftAlone(outcome, c.reason));
 
         if (fs::is_directory(path)) {
             EXPECT_TRUE(fs::is_empty(path));

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +59,7 @@ class SaveFolderTest : public ::testing::Test {
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
     }
-    // The names in the data folder, in the order the folder lists them.
+    // The names in the data folder, in name order.
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
         DIR* dir = opendir(m_folder.c_str());
@@ -68,6 +69,7 @@ class SaveFolderTest : public ::testing::Test {
             if (name != "." && name != "..") names.push_back(name);
         }
         closedir(dir);
+        std::sort(names.begin(), names.end());
         return names;
     }
 

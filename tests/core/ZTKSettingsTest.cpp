@@ -349,10 +349,8 @@ TEST_F(ZTKSettingsTest, StartRemovesTemporaryFilesThatAKilledSaveLeftAndNothingE
     std::vector<std::string> expected = others;
     expected.push_back("data.data");
     expected.push_back(".data.data.saving-Folder");
-    std::vector<std::string> entries = FolderEntries();
-    std::sort(entries.begin(), entries.end());
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(FolderEntries(), expected);
     for (const std::string& name : others) EXPECT_EQ(ReadFile(m_folder + name), "keep " + name);
 }
 
@@ -450,10 +448,8 @@ TEST_F(ZTKSettingsTest, KilledWhileSavingLeavesAWholeFile) {
     }
     std::vector<std::string> expected = kPlayersCopies;
     expected.push_back("data.data");
-    std::vector<std::string> entries = FolderEntries();
-    std::sort(entries.begin(), entries.end());
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(FolderEntries(), expected);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "GarageTest.h"
 
 using garage_test::GarageTest;
@@ -6,17 +8,22 @@ using ztk_test::EngineHarness;
 
 namespace {
 
+// Each pixel at `edge` looks like the one at `inside`: no seam or strip runs
+// along the edge.
+void ExpectEdgeLike(const cocos2d::CCPoint& inside, const std::vector<cocos2d::CCPoint>& edge) {
+    const cocos2d::ccColor4B color = EngineHarness::pixelAt(inside);
+    for (const cocos2d::CCPoint& at : edge) {
+        EXPECT_TRUE(ColorNear(EngineHarness::pixelAt(at), color)) << at.x << ", " << at.y;
+    }
+}
+
 // The top bar behind the title runs to the right edge of the design, with no
 // darker seam along it.
 TEST_F(GarageTest, TheTopBarReachesTheRightEdge) {
     ASSERT_NE(nullptr, OpenGarage());
     EngineHarness::stepFrames(125);
     for (float y : {590.0f, 575.0f, 535.0f}) {
-        SCOPED_TRACE(y);
-        const cocos2d::ccColor4B inside = EngineHarness::pixelAt({960, y});
-        for (float x : {995.0f, 997.0f, 999.0f}) {
-            EXPECT_TRUE(ColorNear(EngineHarness::pixelAt({x, y}), inside)) << x;
-        }
+        ExpectEdgeLike({960, y}, {{995, y}, {997, y}, {999, y}});
     }
 }
 
@@ -26,20 +33,8 @@ TEST_F(GarageTest, TheLoadingPictureReachesTheRightAndBottomEdges) {
     GUIBase* g = OpenGarage();
     ASSERT_NE(nullptr, g);
     ASSERT_TRUE(g->m_loader->isVisible());
-    for (float y : {50.0f, 120.0f}) {
-        SCOPED_TRACE(y);
-        const cocos2d::ccColor4B inside = EngineHarness::pixelAt({960, y});
-        for (float x : {995.0f, 997.0f, 999.0f}) {
-            EXPECT_TRUE(ColorNear(EngineHarness::pixelAt({x, y}), inside)) << x;
-        }
-    }
-    for (float x : {700.0f, 900.0f}) {
-        SCOPED_TRACE(x);
-        const cocos2d::ccColor4B inside = EngineHarness::pixelAt({x, 30});
-        for (float y : {5.0f, 3.0f, 0.5f}) {
-            EXPECT_TRUE(ColorNear(EngineHarness::pixelAt({x, y}), inside)) << y;
-        }
-    }
+    for (float y : {50.0f, 120.0f}) ExpectEdgeLike({960, y}, {{995, y}, {997, y}, {999, y}});
+    for (float x : {700.0f, 900.0f}) ExpectEdgeLike({x, 30}, {{x, 5}, {x, 3}, {x, 0.5f}});
 }
 
 }  // namespace
