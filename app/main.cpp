@@ -5,8 +5,10 @@
 #include "InstanceLock.h"
 #include "WindowSize.h"
 #include "platform/ProcessSignals.h"
+#include "platform/StandardDescriptors.h"
 
 int main(int, char**) {
+    if (!cocos2d::ccOpenStandardDescriptors()) return cocos2d::CCApplication::kCannotStartStatus;
     cocos2d::ccSetProcessSignals();
     // Taken before the hub reads the save: a second copy leaves it alone.
     const InstanceLock lock(cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath());

@@ -60,13 +60,19 @@ std::string InstanceLock::LockPath() const {
 
 void InstanceLock::Take(bool renewing) {
     const std::string path = LockPath();
-    // flock needs no write access, so a read-only lock file serves too. A FIFO
-    // or a device in its place must neither block the open nor be kept.
-    m_fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
-    int error = m_fd < 0 ? errno : 0;
-    bool isRegular = true;
+    // Nothing but a regular file of the folder is opened or made under the
+    // lock's name: a link could lead anywhere, a FIFO block the open, a device
+    // act on it. flock needs no write access, so a read-only file serves too.
+    // The checks after the open catch what is swapped in meanwhile.
+    struct stat status;
+    bool isRegular = lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode);
+    int error = 0;
+    if (isRegular) {
+        m_fd = open(path.c_str(),
+                    O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+        error = m_fd < 0 ? errno : 0;
+    }
     if (m_fd >= 0) {
-        struct stat status;
         if (fstat(m_fd, &status) != 0) {
             error = errno;
         } else if (!S_ISREG(status.st_mode)) {
@@ -93,6 +99,6 @@ void InstanceLock::Take(bool renewing) {
 
 bool InstanceLock::StillHeld() const {
     struct stat held, named;
-    return m_fd >= 0 && fstat(m_fd, &held) == 0 && stat(LockPath().c_str(), &named) == 0 &&
+    return m_fd >= 0 && fstat(m_fd, &held) == 0 && lstat(LockPath().c_str(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }

@@ -12,7 +12,8 @@ class InstanceLock {
     // separator). With no folder there is nothing to protect and nothing is
     // locked. When another process holds the lock, one line names the folder.
     // When the lock file cannot be opened or locked otherwise, or is not a
-    // regular file, one line says so and the game plays on unguarded.
+    // regular file (a link among them, wherever it leads), one line says so
+    // and the game plays on unguarded; nothing is made or opened through it.
     explicit InstanceLock(const std::string& folder);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;

@@ -49,10 +49,16 @@ void AppendEscaped(std::string& line, unsigned char byte) {
 }
 
 // A message that names a file may quote any bytes of its name; none of them
-// may break the line, move the cursor or recolour the terminal.
+// may break the line, move the cursor or recolour the terminal. A backslash is
+// doubled, so an escaped byte never reads as four characters of a name.
 void AppendPrintable(std::string& line, const std::string& message) {
     for (size_t at = 0; at < message.size();) {
         const auto byte = static_cast<unsigned char>(message[at]);
+        if (byte == '\\') {
+            line += "\\\\";
+            ++at;
+            continue;
+        }
         if (byte >= 0x20 && byte < 0x7F) {
             line += message[at++];
             continue;

@@ -1,5 +1,6 @@
 // The game as a process under signals, limits and files that would end it
 // without a word, hang it or cost it its progress.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -7,20 +8,26 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../core/LockFile.h"
 #include "../core/SaveFile.h"
 #include "GameProcess.h"
+#include "PrivateDev.h"
 #include "TextLines.h"
 
 namespace {
 
-// A player's progress, in the save before the game starts.
+// A player's progress, in the save before the game starts. The first car is
+// owned as the garage marks it once it shows that car, so no later save of
+// the game changes these bytes, however soon or late it is closed.
 std::string PlayersSave(TempFolder& home) {
     std::vector<int32_t> values = FreshSaveValues();
     values[1] = 4321;
+    values[5] = 3;
     const std::string bytes = SaveBytes(values);
     home.Write("ztk/data.data", bytes);
     return bytes;
@@ -114,6 +121,80 @@ TEST(GameSignals, ALockFileThatIsAFifoLeavesTheGameFreeToPlay) {
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.errors, NotARegularLockFileLine(lock));
     EXPECT_TRUE(IsFifo(lock));
+    EXPECT_EQ(home.Read("ztk/data.data"), save);
+}
+
+// Where descriptor `fd` of process `pid` leads, and whether it reads or
+// writes ("/dev/null O_WRONLY").
+std::string DescriptorOf(pid_t pid, int fd) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::error_code failed;
+    const std::string target =
+        std::filesystem::read_symlink(proc + "/fd/" + std::to_string(fd), failed).string();
+    std::ifstream info(proc + "/fdinfo/" + std::to_string(fd));
+    int mode = -1;
+    for (std::string line; std::getline(info, line);) {
+        if (line.rfind("flags:", 0) == 0) mode = std::stoi(line.substr(6), nullptr, 8) & O_ACCMODE;
+    }
+    const char* modes[] = {"O_RDONLY", "O_WRONLY", "O_RDWR"};
+    return (failed ? "closed" : target) + " " + (mode >= 0 && mode < 3 ? modes[mode] : "?");
+}
+
+// Started without its standard descriptors, as some launchers start
+// programs, the game gives them /dev/null before it opens anything: else the
+// lock file, a save or the display's connection would take them, and its
+// lines would go there. A save cut short gives a line and a save at the start.
+TEST(GameSignals, ClosedStandardDescriptorsLeadToDevNull) {
+    const struct {
+        const char* name;
+        std::vector<int> closed;
+    } cases[] = {{"all three", {0, 1, 2}}, {"stdout and stderr", {1, 2}}, {"stderr", {2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder home;
+        const std::string save = PlayersSave(home);
+        home.Write("ztk/data.data", save.substr(0, 127));
+        Launch launch;
+        launch.beforeExec = [&] {
+            for (int fd : c.closed) close(fd);
+        };
+        StartedGame game(home.Path(), home.Path() + "/stderr.txt", launch);
+        ASSERT_TRUE(game.WaitUntilRunning());
+        EXPECT_TRUE(WaitUntil([&] { return home.Read("ztk/data.data") == save; }))
+            << "written back whole";
+        for (int fd : c.closed) {
+            EXPECT_EQ(DescriptorOf(game.Pid(), fd),
+                      fd == 0 ? "/dev/null O_RDONLY" : "/dev/null O_WRONLY")
+                << fd;
+        }
+        const Finished finished = game.Close();
+        EXPECT_EQ(finished.status, 0);
+        EXPECT_EQ(home.Read("ztk/data.data"), save);
+        for (const auto& entry : std::filesystem::directory_iterator(home.Path() + "/ztk")) {
+            EXPECT_EQ(ReadFile(entry.path()).find("ztk: "), std::string::npos)
+                << entry.path() << " holds a line";
+        }
+    }
+}
+
+// Without a /dev/null for a closed descriptor the game cannot keep its lines
+// out of its files: it does not start, and leaves the save alone.
+TEST(GameSignals, NoDevNullForAClosedDescriptorEndsTheGameAtOnce) {
+    TempFolder home;
+    const std::string save = PlayersSave(home);
+    Launch launch;
+    launch.beforeExec = [&] {
+        if (!MakePrivateDev()) _exit(kNoPrivateDev);
+        close(STDOUT_FILENO);
+    };
+    const Finished finished =
+        StartedGame(home.Path(), home.Path() + "/stderr.txt", launch).WaitForEnd();
+    if (finished.status == kNoPrivateDev) GTEST_SKIP() << "no private /dev can be made here";
+    EXPECT_TRUE(finished.endedBeforeClose);
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_EQ(finished.errors,
+              std::string("ztk: cannot open /dev/null for the closed descriptor 1: ") +
+                  std::strerror(ENOENT) + "; the game does not start\n");
     EXPECT_EQ(home.Read("ztk/data.data"), save);
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,7 +13,9 @@
 #include "Deadline.h"
 #include "InstanceLock.h"
 #include "LockFile.h"
+#include "SaveFile.h"
 #include "TempFolder.h"
+#include "ZTKSettings.h"
 
 namespace {
 
@@ -77,6 +82,76 @@ TEST(InstanceLock, LockFileThatIsNoRegularFileLeavesTheGameFreeToPlay) {
         EXPECT_EQ(outcome.exitStatus, 0);
         EXPECT_EQ(outcome.errors, NotARegularLockFileLine(folder + "instance.lock"));
         EXPECT_TRUE(IsFifo(fifo));
+    }
+}
+
+// What stands at the lock's place, found at the start or swapped in while the
+// game runs, is neither opened nor made through: a link may lead out of the
+// data folder. The lock fails in one line, and the real store saves on.
+class LockPlaceTest : public SaveFolderTest {
+  protected:
+    std::string LockPath() const { return m_folder + "instance.lock"; }
+    std::string Missing() const { return m_outside.Path() + "/made-through-the-lock"; }
+    std::string PlayersFile() const { return m_outside.Path() + "/players-file"; }
+
+    TempFolder m_outside;
+};
+
+// 0 when no lock is held on the file at `path` (by this process either: two
+// opens of one file contend), else what is wrong.
+int UnlockedOrWhy(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return 3;
+    const int status = flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 4;
+    close(fd);
+    return status;
+}
+
+TEST_F(LockPlaceTest, NothingOutsideTheFolderIsMadeOrOpenedThroughIt) {
+    const std::string playersBytes = "a file of the player's, outside the game's folder";
+    m_outside.Write("players-file", playersBytes);
+    const struct {
+        const char* name;
+        std::function<int(const char*)> make;  // at the path given; 0 when made
+        mode_t type;
+    } things[] = {
+        {"a link to a missing file outside",
+         [&](const char* at) { return symlink(Missing().c_str(), at); }, S_IFLNK},
+        {"a link to a regular file outside",
+         [&](const char* at) { return symlink(PlayersFile().c_str(), at); }, S_IFLNK},
+        {"a FIFO", [](const char* at) { return mkfifo(at, 0600); }, S_IFIFO},
+    };
+    for (const auto& thing : things) {
+        const auto place = [&] {
+            std::remove(LockPath().c_str());
+            return thing.make(LockPath().c_str()) == 0;
+        };
+        for (const bool swappedIn : {false, true}) {
+            SCOPED_TRACE(std::string(thing.name) + (swappedIn ? ", swapped in" : ", at start"));
+            EmptyTheFolder();
+            if (!swappedIn) {
+                ASSERT_TRUE(place());
+            }
+            const ChildOutcome outcome = RunInChild([&] {
+                alarm(static_cast<unsigned>(kHangDeadline.count()));
+                InstanceLock lock(m_folder);
+                ZTKSettings store;
+                store.Refresh();
+                if (swappedIn && !place()) return 2;
+                store.SetMoneyCount(1111);
+                store.SetMoneyCount(2222);
+                if (lock.HeldByAnotherCopy()) return 1;
+                return UnlockedOrWhy(PlayersFile());
+            });
+            EXPECT_EQ(outcome.exitStatus, 0) << "3: the file outside is gone; 4: it is locked";
+            EXPECT_EQ(outcome.errors, NotARegularLockFileLine(LockPath())) << "said once";
+            EXPECT_EQ(SavedValueAt(4), 2222) << "the game saves on";
+            struct stat status;
+            EXPECT_NE(lstat(Missing().c_str(), &status), 0) << "made through the link";
+            EXPECT_EQ(ReadFile(PlayersFile()), playersBytes);
+            ASSERT_EQ(lstat(LockPath().c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & S_IFMT, thing.type) << "left as it is";
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 // are tried as the ordinary user; a full disk on a small tmpfs where one can
 // be mounted, and by failures the step hook injects everywhere.
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "PrivateDev.h"
 #include "SaveFile.h"
 #include "StepHook.h"
 #include "TextLines.h"
@@ -252,17 +252,13 @@ TEST_F(SaveFailureTest, SaveThatIsNoRegularFileIsNeitherReadNorWritten) {
 // The devices of a private /dev, in a mount namespace of the child's own,
 // so that a game that wrote over them could harm nothing outside the test.
 TEST_F(SaveFailureTest, SaveThatLeadsToADeviceLeavesTheDeviceAlone) {
-    const int kNoPrivateDev = 98;
     const int kDeviceChanged = 97;
     for (const char* device : {"/dev/null", "/dev/urandom"}) {
         SCOPED_TRACE(device);
         EmptyTheFolder();
         const ChildOutcome outcome = RunInChild([&] {
             const dev_t number = std::string(device) == "/dev/null" ? makedev(1, 3) : makedev(1, 9);
-            if (unshare(CLONE_NEWNS) != 0 ||
-                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                mount("tmpfs", "/dev", "tmpfs", 0, "mode=0755") != 0 ||
-                mknod(device, S_IFCHR | 0666, number) != 0) {
+            if (!MakePrivateDev() || mknod(device, S_IFCHR | 0666, number) != 0) {
                 return kNoPrivateDev;
             }
             if (symlink(device, SavePath().c_str()) != 0) return kDeviceChanged;

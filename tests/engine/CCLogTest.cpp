@@ -48,7 +48,9 @@ TEST(CCLog, BytesThatCouldSteerTheTerminalAreEscapedOnce) {
         {"an overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
         {"a surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
         {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
-        {"a backslash as it is", "a\\x1b", "a\\x1b"},
+        {"a name that spells an escape", "a\\x1b", "a\\\\x1b"},
+        {"a backslash before an escaped byte", "a\\\x1b", "a\\\\\\x1b"},
+        {"a lone backslash", "\\", "\\\\"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
