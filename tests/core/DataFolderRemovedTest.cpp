@@ -1,6 +1,5 @@
 // The data folder removed under a running game, which goes on saving into it.
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "CCFileUtils.h"
 #include "ChildProcess.h"
 #include "InstanceLock.h"
+#include "LockFile.h"
 #include "RaceRun.h"
 #include "SaveFile.h"
 #include "ZTKSettings.h"
@@ -55,12 +55,7 @@ class DataFolderRemovedTest : public ztk_test::EngineTest {
 
 // errno of another process's try for the lock on `path`, 0 when it got it.
 int LockTriedElsewhere(const std::string& path) {
-    return RunInChild([&] {
-               const int fd = open(path.c_str(), O_RDONLY);
-               if (fd < 0) return 1;
-               return flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-           })
-        .exitStatus;
+    return RunInChild([&] { return LockTried(path); }).exitStatus;
 }
 
 TEST_F(DataFolderRemovedTest, TheNextSaveMakesItAgainWithTheLockInIt) {

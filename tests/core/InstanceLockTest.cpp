@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,17 +96,8 @@ class LockPlaceTest : public SaveFolderTest {
     TempFolder m_outside;
 };
 
-// 0 when no lock is held on the file at `path` (by this process either: two
-// opens of one file contend), else what is wrong.
-int UnlockedOrWhy(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY);
-    if (fd < 0) return 3;
-    const int status = flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 4;
-    close(fd);
-    return status;
-}
-
 TEST_F(LockPlaceTest, NothingOutsideTheFolderIsMadeOrOpenedThroughIt) {
+    const int kNotPlaced = 200, kHeldByAnotherCopy = 201;  // above every errno
     const std::string playersBytes = "a file of the player's, outside the game's folder";
     m_outside.Write("players-file", playersBytes);
     const struct {
@@ -137,13 +127,13 @@ TEST_F(LockPlaceTest, NothingOutsideTheFolderIsMadeOrOpenedThroughIt) {
                 InstanceLock lock(m_folder);
                 ZTKSettings store;
                 store.Refresh();
-                if (swappedIn && !place()) return 2;
+                if (swappedIn && !place()) return kNotPlaced;
                 store.SetMoneyCount(1111);
                 store.SetMoneyCount(2222);
-                if (lock.HeldByAnotherCopy()) return 1;
-                return UnlockedOrWhy(PlayersFile());
+                if (lock.HeldByAnotherCopy()) return kHeldByAnotherCopy;
+                return LockTried(PlayersFile());
             });
-            EXPECT_EQ(outcome.exitStatus, 0) << "3: the file outside is gone; 4: it is locked";
+            EXPECT_EQ(outcome.exitStatus, 0) << "an errno: the file outside is gone or locked";
             EXPECT_EQ(outcome.errors, NotARegularLockFileLine(LockPath())) << "said once";
             EXPECT_EQ(SavedValueAt(4), 2222) << "the game saves on";
             struct stat status;
