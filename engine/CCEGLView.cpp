@@ -121,6 +121,10 @@ void CCEGLView::handleTouchesEnd(int num, const int ids[], const float xs[], con
     handleTouchesOfPhase(Phase::Ended, num, ids, xs, ys);
 }
 
+void CCEGLView::handleTouchesCancel(int num, const int ids[], const float xs[], const float ys[]) {
+    handleTouchesOfPhase(Phase::Cancelled, num, ids, xs, ys);
+}
+
 void CCEGLView::handleTouchesOfPhase(Phase phase, int num, const int ids[], const float xs[],
                                      const float ys[]) {
     CCSet* set = new CCSet();
@@ -140,8 +144,10 @@ void CCEGLView::handleTouchesOfPhase(Phase phase, int num, const int ids[], cons
         CCEvent event;
         if (phase == Phase::Moved) {
             m_pDelegate->touchesMoved(set, &event);
-        } else {
+        } else if (phase == Phase::Ended) {
             m_pDelegate->touchesEnded(set, &event);
+        } else {
+            m_pDelegate->touchesCancelled(set, &event);
         }
     }
     set->release();

@@ -54,6 +54,8 @@ class CCEGLView {
     void handleTouchesBegin(int num, const int ids[], const float xs[], const float ys[]);
     void handleTouchesMove(int num, const int ids[], const float xs[], const float ys[]);
     void handleTouchesEnd(int num, const int ids[], const float xs[], const float ys[]);
+    // The system took the touches back: they are gone, delivered as cancelled.
+    void handleTouchesCancel(int num, const int ids[], const float xs[], const float ys[]);
 
     CCPoint frameToDesign(const CCPoint& framePoint) const;
     CCPoint designToFrame(const CCPoint& designPoint) const;
@@ -61,7 +63,7 @@ class CCEGLView {
   private:
     CCEGLView();
     void updateDesignResolution();
-    enum class Phase { Moved, Ended };
+    enum class Phase { Moved, Ended, Cancelled };
     void handleTouchesOfPhase(Phase phase, int num, const int ids[], const float xs[],
                               const float ys[]);
 

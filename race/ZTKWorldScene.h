@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -206,4 +207,10 @@ class ZTKWorldScene : public cocos2d::CCLayer, public ZTKOwnerMessageBox {
     ZTK_GAME_OVER_TYPE GameOverKind();
     ZTKMessageBox* OpenMessageBox();
     void LeaveRun(ZTKSceneType garage, bool newWorld);
+    void LetGoPedalsOf(int touchId);
+
+    // The id of the touch that pressed each pedal; none for a pedal pressed
+    // by a call, or released.
+    std::optional<int> m_brakeTouch;
+    std::optional<int> m_gasTouch;
 };

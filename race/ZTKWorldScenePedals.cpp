@@ -1,5 +1,5 @@
-// The race scene's touch pedals: zones and halves, the press animation and the
-// input handlers that do nothing.
+// The race scene's touch pedals: zones and halves, the touch that holds each
+// pedal, the press animation and the menu key that does nothing.
 #include <vector>
 
 #include "CCDirector.h"
@@ -42,6 +42,10 @@ CCPoint LocationOf(CCObject* touch) {
     return static_cast<CCTouch*>(touch)->getLocation();
 }
 
+int IdOf(CCObject* touch) {
+    return static_cast<CCTouch*>(touch)->getID();
+}
+
 }  // namespace
 
 void ZTKWorldScene::registerWithTouchDispatcher() {
@@ -54,13 +58,17 @@ void ZTKWorldScene::ccTouchesBegan(CCSet* touches, CCEvent*) {
         const CCPoint p = LocationOf(touch);
         if (!m_brakePressed && m_brakeZone.containsPoint(p)) {
             BrakeDown();
+            m_brakeTouch = IdOf(touch);
         } else if (!m_gasPressed && m_gasZone.containsPoint(p)) {
             GasDown();
+            m_gasTouch = IdOf(touch);
         }
     }
 }
 
-// Any touch moving out of a pressed pedal's zone on that pedal's half lets it go.
+// Any touch moving out of a pressed pedal's zone on that pedal's half lets it
+// go; the pedal's own touch lets it go wherever it leaves the zone, so a quick
+// slide over the middle cannot leave it held.
 void ZTKWorldScene::ccTouchesMoved(CCSet* touches, CCEvent*) {
     for (CCObject* touch : *touches) {
         const CCPoint p = LocationOf(touch);
@@ -69,6 +77,8 @@ void ZTKWorldScene::ccTouchesMoved(CCSet* touches, CCEvent*) {
         } else if (m_gasPressed && !m_gasZone.containsPoint(p) && m_rightHalf.containsPoint(p)) {
             GasUp();
         }
+        if (m_brakeTouch == IdOf(touch) && !m_brakeZone.containsPoint(p)) BrakeUp();
+        if (m_gasTouch == IdOf(touch) && !m_gasZone.containsPoint(p)) GasUp();
     }
 }
 
@@ -80,10 +90,19 @@ void ZTKWorldScene::ccTouchesEnded(CCSet* touches, CCEvent*) {
         } else if (m_gasPressed && m_gasZone.containsPoint(p)) {
             GasUp();
         }
+        LetGoPedalsOf(IdOf(touch));
     }
 }
 
-void ZTKWorldScene::ccTouchesCancelled(CCSet*, CCEvent*) {}
+void ZTKWorldScene::ccTouchesCancelled(CCSet* touches, CCEvent*) {
+    for (CCObject* touch : *touches) LetGoPedalsOf(IdOf(touch));
+}
+
+// A pedal is never left held by a finger that has gone.
+void ZTKWorldScene::LetGoPedalsOf(int touchId) {
+    if (m_brakeTouch == touchId) BrakeUp();
+    if (m_gasTouch == touchId) GasUp();
+}
 
 void ZTKWorldScene::keyMenuClicked() {}
 
@@ -105,12 +124,14 @@ void ZTKWorldScene::BrakeUp() {
     if (!m_brakePressed) return;
     SetPositionBrakePedal();
     m_brakePressed = false;
+    m_brakeTouch.reset();
 }
 
 void ZTKWorldScene::GasUp() {
     if (!m_gasPressed) return;
     SetPositionGasPedal();
     m_gasPressed = false;
+    m_gasTouch.reset();
 }
 
 void ZTKWorldScene::SetPositionBrakePedal() {

@@ -78,4 +78,15 @@ TEST(CCEGLView, MultiTouchKeepsEachFingerApart) {
     expectNear(recorder.locations[2], ccp(800, 200));
 }
 
+TEST(CCEGLView, ACancelledTouchIsDeliveredOnceAndThenGone) {
+    ASSERT_TRUE(EngineHarness::start());
+    ztk_test::TouchRecorder recorder;
+    EngineHarness::touchBegin(3, ccp(100, 100));
+    EngineHarness::touchCancel(3, ccp(200, 100));
+    EngineHarness::touchMove(3, ccp(300, 100));
+    EngineHarness::touchEnd(3, ccp(300, 100));
+    EngineHarness::touchBegin(3, ccp(400, 100));
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"began 3", "cancelled 3", "began 3"}));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineHarness.h"
+#include "SDLEvents.h"
 #include "TouchRecorder.h"
 #include "cocos2d.h"
 #include "platform/ProcessSignals.h"
@@ -14,6 +15,9 @@
 
 using namespace cocos2d;
 using ztk_test::EngineHarness;
+using ztk_test::finger;
+using ztk_test::mouseButton;
+using ztk_test::mouseMotion;
 
 namespace {
 
@@ -24,33 +28,6 @@ class CountingApp : public CCApplication {
     void applicationWillEnterForeground() override { changes += "F"; }
     std::string changes;
 };
-
-SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = button;
-    event.button.which = which;
-    event.button.x = x;
-    event.button.y = y;
-    return event;
-}
-
-SDL_Event mouseMotion(int x, int y) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.x = x;
-    event.motion.y = y;
-    return event;
-}
-
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.fingerId = id;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    return event;
-}
 
 SDL_Event windowEvent(Uint8 what) {
     SDL_Event event{};

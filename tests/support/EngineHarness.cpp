@@ -89,6 +89,11 @@ void EngineHarness::touchEnd(int id, const CCPoint& designPoint) {
     CCEGLView::sharedOpenGLView()->handleTouchesEnd(1, &id, &p.x, &p.y);
 }
 
+void EngineHarness::touchCancel(int id, const CCPoint& designPoint) {
+    CCPoint p = framePoint(designPoint);
+    CCEGLView::sharedOpenGLView()->handleTouchesCancel(1, &id, &p.x, &p.y);
+}
+
 void EngineHarness::tap(const CCPoint& designPoint, int id) {
     touchBegin(id, designPoint);
     touchEnd(id, designPoint);

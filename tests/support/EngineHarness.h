@@ -31,6 +31,7 @@ class EngineHarness {
     static void touchBegin(int id, const cocos2d::CCPoint& designPoint);
     static void touchMove(int id, const cocos2d::CCPoint& designPoint);
     static void touchEnd(int id, const cocos2d::CCPoint& designPoint);
+    static void touchCancel(int id, const cocos2d::CCPoint& designPoint);
     // Begin and end at one point, without a frame between them.
     static void tap(const cocos2d::CCPoint& designPoint, int id = 0);
 
